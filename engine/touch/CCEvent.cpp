@@ -1,0 +1,8 @@
+#include "CCEvent.h"
+
+CCEvent* CCEvent::create()
+{
+    CCEvent* event = new CCEvent();
+    event->autorelease();
+    return event;
+}
