@@ -30,7 +30,7 @@ struct InputEvent {
 // id already down, and a began beyond kMaxTouches fingers are dropped.
 class CCTouchInput {
 public:
-    static const int kMaxTouches = 10;
+    static constexpr int kMaxTouches = 10;
 
     CCTouchInput();
     ~CCTouchInput();
