@@ -17,6 +17,8 @@ public:
     virtual int executeString(const char* code) = 0;
     virtual int executeScriptFile(const char* path) = 0;
     virtual int executeGlobalFunction(const char* name) = 0;
+    // Calls a script observer of the notification centre with the notification's name.
+    virtual int executeNotificationEvent(int handler, const char* name) = 0;
 };
 
 // Holds the one installed script engine, if any.
