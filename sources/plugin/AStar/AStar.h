@@ -1,0 +1,88 @@
+#ifndef QV_PLUGIN_ASTAR_ASTAR_H
+#define QV_PLUGIN_ASTAR_ASTAR_H
+
+#include <memory>
+#include <vector>
+
+#include "CCGeometry.h"
+#include "sources/plugin/AStar/StepData.h"
+
+class CCPointArray;
+
+// Best-first route search on a grid of rows x cols cells with blocked cells, over 4 or 8 neighbours with the step
+// costs 10 (straight) and 14 (diagonal). A plain class that scripts create with new.
+//
+// A cell is a point: x is the column, y the row; a cell is inside when 0 <= x < cols and 0 <= y < rows, and
+// fractional coordinates are truncated. The search runs from the target towards the start, ranking open cells by
+// g + h, where h is the Manhattan distance (times 10) from the target; ties go to the cell that was opened first.
+// Diagonal steps may pass between two blocked orthogonal neighbours. Grid and obstacles persist across searches;
+// GetRoute reads the result of the last ComputeRoute.
+class AStar {
+public:
+    // Maps are limited to this many cells (4096 x 4096): the search keeps a step index per cell.
+    static const long long kMaxCells = 1LL << 24;
+
+    AStar();
+
+    // False, keeping the old grid, when either size is <= 0 or the map exceeds kMaxCells; otherwise a new grid
+    // without obstacles. The results of the last search are kept.
+    bool SetMapSize(int rows, int cols);
+    int GetRow() const { return m_rows; }
+    int GetCol() const { return m_cols; }
+
+    // Cells outside the grid are ignored, and count as obstacles.
+    void SetObstacle(const CCPoint& cell);
+    void CancleObstacle(const CCPoint& cell);
+    bool IsObstacle(const CCPoint& cell) const;
+    // Removes every obstacle and forgets the last search.
+    void ClearObstacles();
+
+    void SetStart(const CCPoint& cell) { m_start = cell; }
+    void SetTarget(const CCPoint& cell) { m_target = cell; }
+    CCPoint GetStart() const { return m_start; }
+    CCPoint GetTarget() const { return m_target; }
+    // 8 directions when true (the default), 4 when false.
+    void SetDiagonalEnable(bool enable) { m_directionCount = enable ? 8 : 4; }
+
+    // True when the start can be reached from the target. False without a grid, when start or target lies outside
+    // it, when start and target are the same cell, or when obstacles separate them.
+    bool ComputeRoute();
+    // Empties route and fills it with the cells from the start to the target the last search began at, both
+    // included. False, with route left empty, when the last search did not open the current start.
+    bool GetRoute(CCPointArray* route) const;
+
+private:
+    struct Cell {
+        int x = 0, y = 0;
+        bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
+    };
+    // Open steps as (g + h, step index): the smallest pair is the best step. A step whose cost drops is pushed
+    // again; the outdated entry is skipped when it surfaces.
+    typedef std::vector<std::pair<int, int>> OpenHeap;
+    bool inside(const CCPoint& cell) const;
+    long long bitIndex(const CCPoint& cell) const;
+    Cell cellOf(const CCPoint& point) const;
+    // Index of the cell's step in m_steps, or -1, in the grid of the last search.
+    int stepAt(const Cell& cell) const;
+    // True when the neighbour is the start cell and was just opened.
+    bool evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open);
+
+    std::unique_ptr<unsigned char[]> m_obstacles;
+    int m_rows;
+    int m_cols;
+    CCPoint m_target;
+    CCPoint m_start;
+    int m_directionCount;
+    Cell m_offsets[8];
+    int m_costs[8];
+
+    // The last search: every step in the order it was opened (which is how equal open steps are ranked), whether it
+    // has been closed, and the step of each cell of the grid the search ran on.
+    std::vector<StepData> m_steps;
+    std::vector<unsigned char> m_closed;
+    std::vector<int> m_stepOfCell;
+    int m_searchRows;
+    int m_searchCols;
+};
+
+#endif
