@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "CCPlistReader.h"
+
 CCArray* CCArray::create() { return createWithCapacity(0); }
 
 CCArray* CCArray::createWithCapacity(unsigned int capacity)
@@ -18,6 +20,15 @@ CCArray* CCArray::createWithArray(CCArray* other)
 {
     CCArray* array = createWithCapacity(other ? other->count() : 0);
     array->addObjectsFromArray(other);
+    return array;
+}
+
+CCArray* CCArray::createWithContentsOfFile(const char* path)
+{
+    if (!path) return nullptr;
+    CCObject* root = CCPlistReader::readFile(path);
+    CCArray* array = dynamic_cast<CCArray*>(root);
+    if (root && !array) CCLog("the property list %s is not an array", path);
     return array;
 }
 

@@ -11,6 +11,8 @@ public:
     static CCArray* create();
     static CCArray* createWithCapacity(unsigned int capacity);
     static CCArray* createWithArray(CCArray* other);
+    // Reads an XML property list whose root is an array; null when the file is missing or malformed.
+    static CCArray* createWithContentsOfFile(const char* path);
     ~CCArray() override;
 
     bool init() { return true; }

@@ -2,6 +2,7 @@
 
 #include "CCArray.h"
 #include "CCNumber.h"
+#include "CCPlistReader.h"
 #include "CCString.h"
 
 CCDictionary* CCDictionary::create()
@@ -17,6 +18,15 @@ CCDictionary* CCDictionary::createWithDictionary(CCDictionary* other)
     CCDictionary* d = static_cast<CCDictionary*>(other->copy());
     d->autorelease();
     return d;
+}
+
+CCDictionary* CCDictionary::createWithContentsOfFile(const char* path)
+{
+    if (!path) return nullptr;
+    CCObject* root = CCPlistReader::readFile(path);
+    CCDictionary* dictionary = dynamic_cast<CCDictionary*>(root);
+    if (root && !dictionary) CCLog("the property list %s is not a dictionary", path);
+    return dictionary;
 }
 
 CCDictionary::~CCDictionary() { removeAllObjects(); }
