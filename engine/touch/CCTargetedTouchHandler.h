@@ -22,10 +22,11 @@ public:
     CCSet* getClaimedTouches() const { return m_pClaimedTouches; }
     bool claims(CCTouch* touch) const;
 
+private:
+    friend class CCTouchDispatcher;
     // A removed handler forgets its claims at once, so nothing keeps its touches alive.
     void markRemoved() override;
 
-private:
     CCTargetedTouchHandler() = default;
     bool initWithDelegate(CCTouchDelegate* delegate, int priority, bool swallowsTouches);
 

@@ -25,8 +25,10 @@ Handler* findIn(const std::vector<Handler*>& handlers, const CCTouchDelegate* de
     return nullptr;
 }
 
+}  // namespace
+
 template <typename Handler>
-bool eraseAndRelease(std::vector<Handler*>& handlers, const CCTouchDelegate* delegate)
+bool CCTouchDispatcher::eraseAndRelease(std::vector<Handler*>& handlers, const CCTouchDelegate* delegate)
 {
     auto it = std::find_if(handlers.begin(), handlers.end(),
                            [delegate](Handler* h) { return h->getDelegate() == delegate; });
@@ -39,7 +41,7 @@ bool eraseAndRelease(std::vector<Handler*>& handlers, const CCTouchDelegate* del
 }
 
 template <typename Handler>
-void releaseAll(std::vector<Handler*>& handlers)
+void CCTouchDispatcher::releaseAll(std::vector<Handler*>& handlers)
 {
     std::vector<Handler*> old;
     old.swap(handlers);
@@ -48,6 +50,8 @@ void releaseAll(std::vector<Handler*>& handlers)
         handler->release();
     }
 }
+
+namespace {
 
 // The handlers a dispatch walks, held for its whole length: callbacks may unregister delegates (which only marks their
 // handlers here) and the delegates' objects stay alive until the walk is over.

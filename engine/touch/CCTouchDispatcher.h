@@ -56,6 +56,11 @@ private:
     CCTouchDispatcher() = default;
     template <typename Handler>
     void insertSorted(std::vector<Handler*>& handlers, Handler* handler);
+    // Unregistering marks the handler removed before dropping the list's reference, for a dispatch still walking it.
+    template <typename Handler>
+    static bool eraseAndRelease(std::vector<Handler*>& handlers, const CCTouchDelegate* delegate);
+    template <typename Handler>
+    static void releaseAll(std::vector<Handler*>& handlers);
     bool addHandlerChecked(CCTouchDelegate* delegate, CCTouchHandler* handler);
     void touches(CCSet* touches, CCEvent* event, int phase);
     void dispatchTargeted(const std::vector<CCTargetedTouchHandler*>& handlers, CCTouch* touch, CCEvent* event,

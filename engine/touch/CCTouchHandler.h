@@ -16,23 +16,23 @@ public:
 
     CCTouchDelegate* getDelegate() const { return m_pDelegate; }
     int getPriority() const { return m_nPriority; }
-    // Only the dispatcher re-prioritises a registered handler (CCTouchDispatcher::setPriority), because it must
-    // re-sort its lists.
-    void setPriority(int priority) { m_nPriority = priority; }
-
     // The registration sequence number that orders handlers of equal priority.
     unsigned int getOrder() const { return m_uOrder; }
-    void setOrder(unsigned int order) { m_uOrder = order; }
-
     bool isRemoved() const { return m_bRemoved; }
-    virtual void markRemoved() { m_bRemoved = true; }
 
 protected:
     CCTouchHandler() = default;
     // Fails when the delegate has no object to retain.
     bool initWithDelegate(CCTouchDelegate* delegate, int priority);
+    virtual void markRemoved() { m_bRemoved = true; }
 
 private:
+    // Priority, order and removal change only through the dispatcher, which must keep its lists sorted
+    // (CCTouchDispatcher::setPriority re-prioritises).
+    friend class CCTouchDispatcher;
+    void setPriority(int priority) { m_nPriority = priority; }
+    void setOrder(unsigned int order) { m_uOrder = order; }
+
     CCTouchDelegate* m_pDelegate = nullptr;
     CCObject* m_pDelegateObject = nullptr;
     int m_nPriority = 0;
