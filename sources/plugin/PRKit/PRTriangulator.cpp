@@ -1,0 +1,7 @@
+#include "sources/plugin/PRKit/PRTriangulator.h"
+
+CCPointArray* PRTriangulator::triangulateVertices(CCPointArray* vertices)
+{
+    (void)vertices;
+    return nullptr;
+}
