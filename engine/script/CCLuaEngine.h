@@ -1,0 +1,36 @@
+#ifndef QV_CCLUAENGINE_H
+#define QV_CCLUAENGINE_H
+
+#include <memory>
+
+#include "CCScriptSupport.h"
+
+class CCLuaStack;
+
+// The script engine of the game: one Lua stack, reached by the engine through CCScriptEngineProtocol.
+//
+// defaultEngine() creates the engine on first use; the launch installs it in CCScriptEngineManager, which owns it
+// from then on and deletes it when the engine is removed or replaced. After that, defaultEngine() creates a new one.
+class CCLuaEngine : public CCScriptEngineProtocol {
+public:
+    static CCLuaEngine* defaultEngine();
+    ~CCLuaEngine() override;
+
+    CCLuaStack* getLuaStack() const { return m_stack.get(); }
+
+    void removeScriptObjectByCCObject(CCObject* object) override;
+    void removeScriptHandler(int handler) override;
+    int executeString(const char* code) override;
+    int executeScriptFile(const char* filename) override;
+    int executeGlobalFunction(const char* name) override;
+    // The observer is called with the notification's name as its one argument.
+    int executeNotificationEvent(int handler, const char* name) override;
+
+    void addSearchPath(const char* path);
+
+private:
+    CCLuaEngine();
+    std::unique_ptr<CCLuaStack> m_stack;
+};
+
+#endif

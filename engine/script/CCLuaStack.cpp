@@ -1,0 +1,629 @@
+#include "CCLuaStack.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <typeindex>
+#include <unordered_map>
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include "CCFileUtils.h"
+#include "CCLog.h"
+#include "CCLuaValue.h"
+#include "CCObject.h"
+#include "CCXXTEA.h"
+#include "CCZipFile.h"
+
+namespace {
+
+const char* const kHandlersKey = "qv.handlers";
+const char* const kObjectsKey = "qv.objects";
+const char* const kTrackback = "__G__TRACKBACK__";
+
+// The userdata of a native object. tolua reads the first word as the object pointer; the id finds the entry in the
+// objects table again, and the size tells these userdata apart from the ones tolua makes itself.
+struct ObjectBox {
+    void* object;
+    unsigned int id;
+};
+
+int s_lastHandler = 0;
+
+std::unordered_map<std::type_index, std::string>& scriptTypes()
+{
+    static std::unordered_map<std::type_index, std::string> types;
+    return types;
+}
+
+void pushRegistryTable(lua_State* L, const char* key)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, key);
+}
+
+void createRegistryTable(lua_State* L, const char* key)
+{
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, key);
+}
+
+int absoluteIndex(lua_State* L, int index)
+{
+    return index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+}
+
+bool hasScriptType(lua_State* L, const char* typeName)
+{
+    luaL_getmetatable(L, typeName);
+    const bool found = lua_istable(L, -1);
+    lua_pop(L, 1);
+    return found;
+}
+
+std::string scriptTypeOf(lua_State* L, CCObject* object, const char* typeName)
+{
+    const auto& types = scriptTypes();
+    const auto it = types.find(std::type_index(typeid(*object)));
+    if (it != types.end() && hasScriptType(L, it->second.c_str())) return it->second;
+    return typeName ? typeName : "";
+}
+
+// True when the metatable at mtIndex belongs to a type derived from the current type of the userdata at udIndex.
+bool isMoreDerived(lua_State* L, int mtIndex, int udIndex)
+{
+    const int top = lua_gettop(L);
+    bool derived = false;
+    if (!lua_getmetatable(L, udIndex)) return true;
+    if (!lua_rawequal(L, -1, mtIndex)) {
+        lua_rawget(L, LUA_REGISTRYINDEX);  // the current type name
+        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_super");
+        lua_pushvalue(L, mtIndex);
+        lua_rawget(L, -2);  // the base names of the new type
+        if (lua_istable(L, -1)) {
+            lua_pushvalue(L, top + 1);
+            lua_rawget(L, -2);
+            derived = lua_toboolean(L, -1) != 0;
+        }
+    }
+    lua_settop(L, top);
+    return derived;
+}
+
+ObjectBox* trackedBox(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) != sizeof(ObjectBox)) return nullptr;
+    ObjectBox* box = static_cast<ObjectBox*>(lua_touserdata(L, index));
+    if (!box->object) return nullptr;
+    pushRegistryTable(L, kObjectsKey);
+    lua_pushnumber(L, box->id);
+    lua_rawget(L, -2);
+    const bool tracked = lua_rawequal(L, -1, index) != 0;
+    lua_pop(L, 2);
+    return tracked ? box : nullptr;
+}
+
+// tolua.cast would make a second, untracked userdata for a tracked object; a cast of one of ours goes through the
+// identity push instead.
+int castObject(lua_State* L)
+{
+    if (ObjectBox* box = trackedBox(L, 1)) {
+        if (const char* typeName = lua_tostring(L, 2)) {
+            CCLuaStack::pushCCObject(L, static_cast<CCObject*>(box->object), typeName);
+            return 1;
+        }
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+void installCast(lua_State* L)
+{
+    lua_getglobal(L, "tolua");
+    lua_getfield(L, -1, "cast");
+    lua_pushcclosure(L, castObject, 1);
+    lua_setfield(L, -2, "cast");
+    lua_pop(L, 1);
+}
+
+std::string replaceAll(std::string text, char from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, 1, to);
+    }
+    return text;
+}
+
+// Pushes the compiled module (1), a "no file" list (0) or an error message (-1). Kept apart from the C function
+// so that no C++ object is alive when lua_error unwinds.
+int searchModule(lua_State* L, CCLuaStack* stack)
+{
+    const char* name = lua_tostring(L, 1);
+    if (!name) {
+        lua_pushliteral(L, "\n\tthe module name is not a string");
+        return 0;
+    }
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "path");
+    const std::string templates = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 2);
+
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string modulePath = replaceAll(name, '.', "/");
+    std::string notFound;
+    size_t begin = 0;
+    while (begin <= templates.size()) {
+        size_t end = templates.find(';', begin);
+        if (end == std::string::npos) end = templates.size();
+        const std::string pattern = templates.substr(begin, end - begin);
+        begin = end + 1;
+        if (pattern.empty()) continue;
+        const std::string candidate = replaceAll(pattern, '?', modulePath);
+        const std::string fullPath = files->fullPathForFilename(candidate);
+        std::string content;
+        if (!files->readFile(fullPath, content)) {
+            notFound += "\n\tno file '" + candidate + "'";
+            continue;
+        }
+        if (stack->luaLoadBuffer(L, content.data(), content.size(), ("@" + fullPath).c_str()) != 0) {
+            lua_pushfstring(L, "error loading module '%s' from file '%s':\n\t%s", name, fullPath.c_str(),
+                            lua_tostring(L, -1));
+            lua_remove(L, -2);
+            return -1;
+        }
+        return 1;
+    }
+    lua_pushstring(L, notFound.c_str());
+    return 0;
+}
+
+int loadModule(lua_State* L)
+{
+    CCLuaStack* stack = static_cast<CCLuaStack*>(lua_touserdata(L, lua_upvalueindex(1)));
+    if (searchModule(L, stack) < 0) return lua_error(L);
+    return 1;
+}
+
+// Takes the place of Lua's own file searcher, so that every required file goes through the decrypting loader.
+void installLoader(lua_State* L, CCLuaStack* stack)
+{
+    lua_getglobal(L, "package");
+    lua_getfield(L, -1, "loaders");
+    lua_pushlightuserdata(L, stack);
+    lua_pushcclosure(L, loadModule, 1);
+    lua_rawseti(L, -2, 2);
+    lua_pop(L, 2);
+}
+
+void pushValue(lua_State* L, const CCLuaValue& value)
+{
+    switch (value.getType()) {
+    case CCLuaValueTypeInt: lua_pushinteger(L, value.intValue()); break;
+    case CCLuaValueTypeFloat: lua_pushnumber(L, value.floatValue()); break;
+    case CCLuaValueTypeBoolean: lua_pushboolean(L, value.booleanValue()); break;
+    case CCLuaValueTypeString: lua_pushlstring(L, value.stringValue().data(), value.stringValue().size()); break;
+    case CCLuaValueTypeDict:
+        lua_newtable(L);
+        for (const auto& entry : value.dictValue()) {
+            lua_pushlstring(L, entry.first.data(), entry.first.size());
+            pushValue(L, entry.second);
+            lua_rawset(L, -3);
+        }
+        break;
+    case CCLuaValueTypeArray: {
+        const CCLuaValueArray& items = value.arrayValue();
+        lua_createtable(L, static_cast<int>(items.size()), 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            pushValue(L, items[i]);
+            lua_rawseti(L, -2, static_cast<int>(i + 1));
+        }
+        break;
+    }
+    case CCLuaValueTypeObject:
+        CCLuaStack::pushCCObject(L, value.objectValue(), value.objectTypeName().c_str());
+        break;
+    }
+}
+
+bool isInitEntry(const std::string& entry)
+{
+    static const std::string init = "init.lua";
+    if (entry.size() <= init.size() || entry.compare(entry.size() - init.size(), init.size(), init) != 0) return false;
+    const char separator = entry[entry.size() - init.size() - 1];
+    return separator == '/' || separator == '\\';
+}
+
+const char* const kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+CCLuaStack::CCLuaStack() : m_state(luaL_newstate())
+{
+    CCAssert(m_state, "the Lua state could not be created");
+    luaL_openlibs(m_state);
+    tolua_open(m_state);
+    createRegistryTable(m_state, kHandlersKey);
+    createRegistryTable(m_state, kObjectsKey);
+    installLoader(m_state, this);
+    installCast(m_state);
+}
+
+CCLuaStack::~CCLuaStack() { lua_close(m_state); }
+
+void CCLuaStack::clean() { lua_settop(m_state, 0); }
+
+void CCLuaStack::pushInt(int value) { lua_pushinteger(m_state, value); }
+
+void CCLuaStack::pushFloat(float value) { lua_pushnumber(m_state, value); }
+
+void CCLuaStack::pushBoolean(bool value) { lua_pushboolean(m_state, value); }
+
+void CCLuaStack::pushString(const char* value)
+{
+    if (value) {
+        lua_pushstring(m_state, value);
+    } else {
+        lua_pushnil(m_state);
+    }
+}
+
+void CCLuaStack::pushString(const char* value, int length)
+{
+    if (value && length >= 0) {
+        lua_pushlstring(m_state, value, static_cast<size_t>(length));
+    } else {
+        lua_pushnil(m_state);
+    }
+}
+
+void CCLuaStack::pushNil() { lua_pushnil(m_state); }
+
+void CCLuaStack::pushCCObject(CCObject* object, const char* typeName) { pushCCObject(m_state, object, typeName); }
+
+void CCLuaStack::pushCCLuaValue(const CCLuaValue& value) { pushValue(m_state, value); }
+
+void CCLuaStack::pushCCObject(lua_State* L, CCObject* object, const char* typeName)
+{
+    if (!object) {
+        lua_pushnil(L);
+        return;
+    }
+    const std::string type = scriptTypeOf(L, object, typeName);
+    if (type.empty() || !hasScriptType(L, type.c_str())) {
+        CCLog("[LUA ERROR] push of an object under the unknown script type '%s'", type.c_str());
+        lua_pushnil(L);
+        return;
+    }
+    const int top = lua_gettop(L);
+    luaL_getmetatable(L, type.c_str());  // top + 1
+    pushRegistryTable(L, kObjectsKey);   // top + 2
+    lua_pushnumber(L, object->m_uID);
+    lua_rawget(L, top + 2);              // top + 3: the existing value, if any
+    if (lua_isnil(L, top + 3)) {
+        lua_pop(L, 1);
+        ObjectBox* box = static_cast<ObjectBox*>(lua_newuserdata(L, sizeof(ObjectBox)));
+        box->object = object;
+        box->id = object->m_uID;
+        lua_pushvalue(L, top + 1);
+        lua_setmetatable(L, top + 3);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, top + 3);
+        lua_pushnumber(L, object->m_uID);
+        lua_pushvalue(L, top + 3);
+        lua_rawset(L, top + 2);
+        object->m_nLuaID = static_cast<int>(object->m_uID);
+    } else if (isMoreDerived(L, top + 1, top + 3)) {
+        lua_pushvalue(L, top + 1);
+        lua_setmetatable(L, top + 3);
+    }
+    lua_replace(L, top + 1);
+    lua_settop(L, top + 1);
+}
+
+void CCLuaStack::removeScriptObjectByCCObject(CCObject* object)
+{
+    const int top = lua_gettop(m_state);
+    pushRegistryTable(m_state, kObjectsKey);
+    lua_pushnumber(m_state, object->m_uID);
+    lua_rawget(m_state, -2);
+    if (lua_type(m_state, -1) == LUA_TUSERDATA) {
+        static_cast<ObjectBox*>(lua_touserdata(m_state, -1))->object = nullptr;
+        lua_pushnumber(m_state, object->m_uID);
+        lua_pushnil(m_state);
+        lua_rawset(m_state, top + 1);
+    }
+    object->m_nLuaID = 0;
+    lua_settop(m_state, top);
+}
+
+void CCLuaStack::registerScriptType(const std::type_info& type, const char* typeName)
+{
+    scriptTypes()[std::type_index(type)] = typeName;
+}
+
+int CCLuaStack::registerScriptHandler(lua_State* L, int index)
+{
+    if (lua_type(L, index) != LUA_TFUNCTION) return 0;
+    if (s_lastHandler == INT_MAX) {
+        CCLog("[LUA ERROR] no script handler ids are left");
+        return 0;
+    }
+    index = absoluteIndex(L, index);
+    const int handler = ++s_lastHandler;
+    pushRegistryTable(L, kHandlersKey);
+    lua_pushvalue(L, index);
+    lua_rawseti(L, -2, handler);
+    lua_pop(L, 1);
+    return handler;
+}
+
+bool CCLuaStack::pushFunctionByHandler(int handler)
+{
+    pushRegistryTable(m_state, kHandlersKey);
+    lua_rawgeti(m_state, -1, handler);
+    lua_remove(m_state, -2);
+    if (lua_isfunction(m_state, -1)) return true;
+    lua_pop(m_state, 1);
+    return false;
+}
+
+void CCLuaStack::removeScriptHandler(int handler)
+{
+    pushRegistryTable(m_state, kHandlersKey);
+    lua_pushnil(m_state);
+    lua_rawseti(m_state, -2, handler);
+    lua_pop(m_state, 1);
+}
+
+void* CCLuaStack::toUserType(lua_State* L, int index, const char* typeName)
+{
+    index = absoluteIndex(L, index);
+    tolua_Error error;
+    if (!tolua_isusertype(L, index, typeName, 0, &error)) return nullptr;
+    return tolua_tousertype(L, index, nullptr);
+}
+
+int CCLuaStack::toHandlerResult(lua_State* L, int index)
+{
+    switch (lua_type(L, index)) {
+    case LUA_TNUMBER: {
+        const double number = lua_tonumber(L, index);
+        if (std::isnan(number)) return 0;
+        if (number <= INT_MIN) return INT_MIN;
+        if (number >= INT_MAX) return INT_MAX;
+        return static_cast<int>(number);
+    }
+    case LUA_TBOOLEAN: return lua_toboolean(L, index);
+    default: return 0;
+    }
+}
+
+int CCLuaStack::executeString(const char* code)
+{
+    if (!code) return LUA_ERRSYNTAX;
+    const int top = lua_gettop(m_state);
+    int status = luaLoadBuffer(m_state, code, strlen(code), code);
+    if (status == 0) {
+        status = callFunction(0);
+    } else {
+        reportError(lua_tostring(m_state, -1));
+    }
+    lua_settop(m_state, top);
+    return status;
+}
+
+int CCLuaStack::executeScriptFile(const char* filename)
+{
+    if (!filename) return LUA_ERRFILE;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    const std::string fullPath = files->fullPathForFilename(filename);
+    std::string content;
+    if (!files->readFile(fullPath, content)) {
+        reportError(("cannot open " + fullPath).c_str());
+        return LUA_ERRFILE;
+    }
+    const int top = lua_gettop(m_state);
+    int status = luaLoadBuffer(m_state, content.data(), content.size(), ("@" + fullPath).c_str());
+    if (status == 0) {
+        status = callFunction(0);
+    } else {
+        reportError(lua_tostring(m_state, -1));
+    }
+    lua_settop(m_state, top);
+    return status;
+}
+
+int CCLuaStack::executeGlobalFunction(const char* name)
+{
+    if (!name) return LUA_ERRRUN;
+    const int top = lua_gettop(m_state);
+    lua_getglobal(m_state, name);
+    int status = LUA_ERRRUN;
+    if (lua_isfunction(m_state, -1)) {
+        status = callFunction(0);
+    } else {
+        reportError(("name '" + std::string(name) + "' does not represent a Lua function").c_str());
+    }
+    lua_settop(m_state, top);
+    return status;
+}
+
+int CCLuaStack::executeFunctionByHandler(int handler, int argumentCount)
+{
+    const int base = lua_gettop(m_state) - argumentCount;
+    int status = LUA_ERRRUN;
+    if (pushFunctionByHandler(handler)) {
+        lua_insert(m_state, base + 1);
+        status = callFunction(argumentCount);
+    }
+    lua_settop(m_state, base);
+    return status;
+}
+
+int CCLuaStack::callFunction(int argumentCount)
+{
+    const int functionIndex = lua_gettop(m_state) - argumentCount;
+    int handlerIndex = 0;
+    lua_getglobal(m_state, kTrackback);
+    if (lua_isfunction(m_state, -1)) {
+        lua_insert(m_state, functionIndex);
+        handlerIndex = functionIndex;
+    } else {
+        lua_pop(m_state, 1);
+    }
+    const int status = lua_pcall(m_state, argumentCount, 0, handlerIndex);
+    if (status != 0) {
+        if (!handlerIndex) {
+            const char* message = lua_tostring(m_state, -1);
+            CCLog("[LUA ERROR] %s", message ? message : "(the error is not a string)");
+        }
+        lua_pop(m_state, 1);
+    }
+    if (handlerIndex) lua_remove(m_state, handlerIndex);
+    return status;
+}
+
+void CCLuaStack::reportError(const char* message)
+{
+    if (!message) message = "(the error is not a string)";
+    lua_getglobal(m_state, kTrackback);
+    if (!lua_isfunction(m_state, -1)) {
+        lua_pop(m_state, 1);
+        CCLog("[LUA ERROR] %s", message);
+        return;
+    }
+    lua_pushstring(m_state, message);
+    if (lua_pcall(m_state, 1, 0, 0) != 0) {
+        CCLog("[LUA ERROR] %s (%s failed: %s)", message, kTrackback, lua_tostring(m_state, -1));
+        lua_pop(m_state, 1);
+    }
+}
+
+void CCLuaStack::addSearchPath(const char* path)
+{
+    if (!path || !*path) return;
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    lua_getglobal(m_state, "package");
+    lua_getfield(m_state, -1, "path");
+    const std::string current = lua_isstring(m_state, -1) ? lua_tostring(m_state, -1) : "";
+    lua_pop(m_state, 1);
+    const std::string updated = folder + "/?.lua;" + folder + "/?/init.lua;" + current;
+    lua_pushlstring(m_state, updated.data(), updated.size());
+    lua_setfield(m_state, -2, "path");
+    lua_pop(m_state, 1);
+}
+
+void CCLuaStack::setXXTEAKeyAndSign(const char* key, int keyLength, const char* sign, int signLength)
+{
+    if (!key || keyLength <= 0 || !sign || signLength <= 0) {
+        m_key.clear();
+        m_sign.clear();
+        return;
+    }
+    m_key.assign(key, static_cast<size_t>(keyLength));
+    m_sign.assign(sign, static_cast<size_t>(signLength));
+}
+
+int CCLuaStack::luaLoadBuffer(lua_State* L, const char* chunk, size_t length, const char* chunkName)
+{
+    std::string plain;
+    if (CCXXTEA::isSealed(chunk, length, m_sign)) {
+        std::string error;
+        if (!CCXXTEA::unseal(chunk, length, m_key, m_sign, plain, error)) {
+            lua_pushfstring(L, "%s: %s", chunkName + (chunkName[0] == '@'), error.c_str());
+            return LUA_ERRSYNTAX;
+        }
+        chunk = plain.data();
+        length = plain.size();
+    }
+    if (length >= 3 && memcmp(chunk, kUtf8Bom, 3) == 0) {
+        chunk += 3;
+        length -= 3;
+    }
+    return luaL_loadbuffer(L, chunk, length, chunkName);
+}
+
+std::string CCLuaStack::moduleNameForEntry(const std::string& entryName)
+{
+    static const std::string extension = ".lua";
+    static const std::string init = ".init";
+    if (entryName.size() <= extension.size() ||
+        entryName.compare(entryName.size() - extension.size(), extension.size(), extension) != 0) {
+        return "";
+    }
+    std::string name = entryName.substr(0, entryName.size() - extension.size());
+    if (name.compare(0, 2, "./") == 0) name.erase(0, 2);
+    for (char& c : name) {
+        if (c == '/' || c == '\\') c = '.';
+    }
+    if (name.size() > init.size() && name.compare(name.size() - init.size(), init.size(), init) == 0) {
+        name.resize(name.size() - init.size());
+    }
+    return name;
+}
+
+bool CCLuaStack::loadChunksFromZIP(const char* zipPath)
+{
+    if (!zipPath) return false;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    std::string data;
+    if (!files->readFile(files->fullPathForFilename(zipPath), data)) {
+        CCLog("[LUA ERROR] cannot read the script archive %s", zipPath);
+        return false;
+    }
+    if (CCXXTEA::isSealed(data.data(), data.size(), m_sign)) {
+        std::string plain;
+        std::string error;
+        if (!CCXXTEA::unseal(data.data(), data.size(), m_key, m_sign, plain, error)) {
+            CCLog("[LUA ERROR] %s: %s", zipPath, error.c_str());
+            return false;
+        }
+        data.swap(plain);
+    }
+    std::unique_ptr<CCZipFile> zip = CCZipFile::fromBuffer(std::move(data));
+    if (!zip || !zip->isOpen()) {
+        CCLog("[LUA ERROR] %s is not a zip archive", zipPath);
+        return false;
+    }
+    bool complete = true;
+    std::set<std::string> fromModuleFiles;
+    for (const std::string& entry : zip->entryNames()) {
+        const std::string module = moduleNameForEntry(entry);
+        if (module.empty()) continue;
+        const bool init = isInitEntry(entry);
+        if (init && fromModuleFiles.count(module)) continue;
+        std::string chunk;
+        if (!zip->readEntry(entry, chunk)) {
+            CCLog("[LUA ERROR] cannot read %s from %s", entry.c_str(), zipPath);
+            complete = false;
+            continue;
+        }
+        if (!preloadChunk(entry, module, chunk)) {
+            complete = false;
+            continue;
+        }
+        if (!init) fromModuleFiles.insert(module);
+    }
+    return complete;
+}
+
+bool CCLuaStack::preloadChunk(const std::string& entry, const std::string& module, const std::string& chunk)
+{
+    const int top = lua_gettop(m_state);
+    const bool compiled = luaLoadBuffer(m_state, chunk.data(), chunk.size(), ("@" + entry).c_str()) == 0;
+    if (compiled) {
+        lua_getglobal(m_state, "package");
+        lua_getfield(m_state, -1, "preload");
+        lua_pushvalue(m_state, top + 1);
+        lua_setfield(m_state, -2, module.c_str());
+    } else {
+        reportError(lua_tostring(m_state, -1));
+    }
+    lua_settop(m_state, top);
+    return compiled;
+}

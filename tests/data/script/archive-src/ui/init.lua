@@ -1,0 +1,1 @@
+return { button = require('ui.button') }

@@ -1,0 +1,1 @@
+return { part = require('pkg.part').value }

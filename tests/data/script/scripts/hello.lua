@@ -1,0 +1,2 @@
+-- Run by the script tests through the file utilities.
+helloRan = (helloRan or 0) + 1

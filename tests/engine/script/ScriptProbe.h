@@ -1,0 +1,41 @@
+#ifndef QV_TEST_SCRIPTPROBE_H
+#define QV_TEST_SCRIPTPROBE_H
+
+#include "CCObject.h"
+
+// A small bound class for the script tests: a base and a derived type, a method with arguments, a variable, and a
+// method returning an object so that generated pushes are exercised.
+// tolua_begin
+class ScriptProbe : public CCObject {
+public:
+    static ScriptProbe* create();
+    int add(int a, int b) const { return a + b; }
+    ScriptProbe* self() { return this; }
+    int value;
+    // tolua_end
+    ScriptProbe() : value(0) {}
+    // tolua_begin
+};
+
+class ScriptProbeChild : public ScriptProbe {
+public:
+    static ScriptProbeChild* create();
+    const char* kind() const { return "child"; }
+};
+// tolua_end
+
+inline ScriptProbe* ScriptProbe::create()
+{
+    ScriptProbe* probe = new ScriptProbe();
+    probe->autorelease();
+    return probe;
+}
+
+inline ScriptProbeChild* ScriptProbeChild::create()
+{
+    ScriptProbeChild* probe = new ScriptProbeChild();
+    probe->autorelease();
+    return probe;
+}
+
+#endif
