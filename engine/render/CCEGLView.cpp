@@ -18,8 +18,8 @@ struct CCEGLView::Platform {
     SDL_Window* window = nullptr;
     SDL_GLContext windowContext = nullptr;
 
-    // The EGL display is process-wide and stays initialised: terminating it would unload the driver (and leak its
-    // one-time globals) only for the next view to load it again.
+    // The EGL display and SDL's video subsystem are process-wide and stay initialised: shutting them down would unload
+    // the GL driver (and leak its one-time globals) only for the next view to load it again.
     ~Platform()
     {
         if (display != EGL_NO_DISPLAY) {
@@ -29,7 +29,6 @@ struct CCEGLView::Platform {
         }
         if (windowContext) SDL_GL_DeleteContext(windowContext);
         if (window) SDL_DestroyWindow(window);
-        if (window || windowContext) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
@@ -99,6 +98,7 @@ bool CCEGLView::initHeadless(int width, int height)
     }
     m_platform = std::move(platform);
     m_frameSize = CCSize(static_cast<float>(width), static_cast<float>(height));
+    m_quitRequested = false;
     ++m_contextGeneration;
     return true;
 }
@@ -111,6 +111,10 @@ bool CCEGLView::initWindow(const char* title, int width, int height)
         CCLog("CCEGLView: cannot start SDL video: %s", SDL_GetError());
         return false;
     }
+    // One extra hold on SDL's GL library for the life of the process (see Platform): without it, destroying the last
+    // window would shut the library down.
+    static const bool glLibraryHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glLibraryHeld;
     auto platform = std::make_unique<Platform>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -126,7 +130,6 @@ bool CCEGLView::initWindow(const char* title, int width, int height)
                                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!platform->window || !(platform->windowContext = SDL_GL_CreateContext(platform->window))) {
         CCLog("CCEGLView: cannot create a GL ES 2.0 window: %s", SDL_GetError());
-        if (!platform->window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_GL_SetSwapInterval(1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CCConfiguration.h"
+#include "CCDrawingPrimitives.h"
 #include "CCEGLView.h"
 #include "CCImage.h"
 #include "CCTexture2D.h"
@@ -220,6 +221,9 @@ TEST_F(TextureTest, ReloadAllTexturesAfterTheContextIsRecreated)
 
     target.drawInRect(CCRect(200, 200, 10, 10));
     EXPECT_TRUE(colorNear(pixelAt(205, 205), ccc4(0, 0, 0, 0))) << "a target without data comes back cleared";
+
+    ccDrawSolidRect(ccp(150, 10), ccp(160, 20), ccc4f(1, 1, 0, 1));
+    EXPECT_TRUE(colorNear(pixelAt(155, 15), ccc4(255, 255, 0, 255))) << "primitives draw with the rebuilt program";
 }
 
 // Names of a dead context are never deleted: in the new context the same number may belong to another texture.
