@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the decrypting loaders. The first byte picks the path: even bytes give a chunk (sealed
-// with the sign so that decryption always runs), odd bytes an archive file. Chunks are only compiled, never run.
+// Feeds arbitrary bytes to the decrypting loaders. The first byte picks the path: a chunk or an archive file, given
+// either as a ciphertext behind the sign (the decryption checks see arbitrary bytes) or sealed by the harness (the
+// compiler and the zip reader see arbitrary plaintext). Chunks are only compiled, never run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,26 +11,26 @@
 
 #include "CCLog.h"
 #include "CCLuaStack.h"
+#include "CCXXTEA.h"
 
 namespace {
 
 const char kKey[] = "fuzzKey0123";
 const char kSign[] = "XXTEA";
 
-void loadChunk(CCLuaStack& stack, const std::string& body)
+void loadChunk(CCLuaStack& stack, const std::string& sealed)
 {
-    const std::string sealed = kSign + body;
     lua_State* L = stack.getLuaState();
     stack.luaLoadBuffer(L, sealed.data(), sealed.size(), "@fuzz");
     lua_settop(L, 0);
 }
 
-void loadArchive(CCLuaStack& stack, const std::string& body)
+void loadArchive(CCLuaStack& stack, const std::string& sealed)
 {
     static const std::string path = "/tmp/qv_script_loader_fuzz_" + std::to_string(getpid()) + ".zip";
     FILE* file = fopen(path.c_str(), "wb");
     if (!file) return;
-    fwrite(body.data(), 1, body.size(), file);
+    fwrite(sealed.data(), 1, sealed.size(), file);
     fclose(file);
     stack.loadChunksFromZIP(path.c_str());
 }
@@ -44,10 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CCLuaStack stack;
     stack.setXXTEAKeyAndSign(kKey, sizeof(kKey) - 1, kSign, sizeof(kSign) - 1);
     const std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string sealed = data[0] & 2 ? CCXXTEA::seal(body, kKey, kSign) : kSign + body;
     if (data[0] % 2 == 0) {
-        loadChunk(stack, body);
+        loadChunk(stack, sealed);
     } else {
-        loadArchive(stack, body);
+        loadArchive(stack, sealed);
     }
     return 0;
 }
