@@ -24,8 +24,8 @@ class CCLuaValue;
 //
 // Archives. loadChunksFromZIP compiles every ".lua" entry and stores it in package.preload under its module name
 // (moduleNameForEntry): "ui/button.lua" is "ui.button", "ui/init.lua" is "ui", and where both "ui.lua" and
-// "ui/init.lua" exist the first wins, as it would on disk. An archive file that starts with the sign is decrypted
-// as a whole before it is opened; entries that start with the sign are decrypted one by one.
+// "ui/init.lua" exist "ui.lua" wins whatever the entry order, as it would on disk. An archive file that starts with
+// the sign is decrypted as a whole before it is opened; entries that start with the sign are decrypted one by one.
 //
 // Handlers. registerScriptHandler turns a function into a positive integer handler, a new one on every call (0 is
 // never issued); the registry holds the function until removeScriptHandler, after which it can be collected.

@@ -110,6 +110,14 @@ TEST_F(ScriptLoadingTest, ArchiveScriptsArePreloadedUnderTheirModuleNames)
     }
 }
 
+TEST_F(ScriptLoadingTest, AModuleFileWinsOverAnInitFileWhateverTheEntryOrder)
+{
+    // init-first.zip stores "both/init.lua" before "both.lua".
+    ASSERT_TRUE(stack->loadChunksFromZIP(testDataPath("script/init-first.zip").c_str()));
+    EXPECT_EQ("both.lua", eval("require('both')"));
+    EXPECT_EQ("solo", eval("require('solo')"));
+}
+
 TEST_F(ScriptLoadingTest, ArchivesThatCannotBeOpenedAreReported)
 {
     const struct {
