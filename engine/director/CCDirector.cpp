@@ -155,6 +155,7 @@ void CCDirector::setOpenGLView(CCEGLView* view)
     if (view == m_pobOpenGLView) return;
     m_pobOpenGLView = view;
     if (!view) return;
+    view->setContentScaleFactor(m_fContentScaleFactor);
     updateWinSize();
     setGLDefaultValues();
 }
@@ -172,6 +173,7 @@ void CCDirector::setContentScaleFactor(float scale)
 {
     if (scale <= 0 || scale == m_fContentScaleFactor) return;
     m_fContentScaleFactor = scale;
+    if (m_pobOpenGLView) m_pobOpenGLView->setContentScaleFactor(scale);
     updateWinSize();
     if (m_pobOpenGLView) setProjection(m_eProjection);
 }
@@ -225,6 +227,11 @@ void CCDirector::drawScene()
         if (m_pRunningScene) m_pRunningScene->visit();
         if (m_pNotificationNode) m_pNotificationNode->visit();
         ccglPopMatrix();
+        if (m_afterDraw) {
+            std::function<void()> hook;
+            hook.swap(m_afterDraw);
+            hook();
+        }
         m_pobOpenGLView->swapBuffers();
     }
     m_uDrawsLastFrame = g_uNumberOfDraws;

@@ -1,6 +1,7 @@
 #ifndef QV_CCDIRECTOR_H
 #define QV_CCDIRECTOR_H
 
+#include <functional>
 #include <vector>
 
 #include "CCGeometry.h"
@@ -79,6 +80,8 @@ public:
     unsigned int getTotalFrames() const { return m_uTotalFrames; }
     bool isDisplayStats() const { return m_bDisplayStats; }
     void setDisplayStats(bool display) { m_bDisplayStats = display; }
+    // Called once, at the next frame, after drawing and before the buffer swap (screenshots read the frame there).
+    void setAfterDraw(std::function<void()> hook) { m_afterDraw = std::move(hook); }
     // Draw calls of the last finished frame.
     unsigned int getDrawCallsLastFrame() const { return m_uDrawsLastFrame; }
 
@@ -124,6 +127,7 @@ private:
     double m_dLastUpdate = 0;
     unsigned int m_uTotalFrames = 0;
     unsigned int m_uDrawsLastFrame = 0;
+    std::function<void()> m_afterDraw;
     ccDirectorProjection m_eProjection = kCCDirectorProjectionDefault;
 
     CCScheduler* m_pScheduler = nullptr;

@@ -1,0 +1,84 @@
+#include "PlayerOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+const char* PlayerOptions::usage()
+{
+    return "usage: qvplayer PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]\n"
+           "                [--screenshot FILE.png] [--input FILE]";
+}
+
+namespace {
+
+bool parseUnsigned(const char* text, unsigned int* out)
+{
+    char* end = nullptr;
+    long value = strtol(text, &end, 10);
+    if (end == text || *end || value < 0) return false;
+    *out = static_cast<unsigned int>(value);
+    return true;
+}
+
+bool parseSize(const char* text, int* w, int* h)
+{
+    char tail = 0;
+    return sscanf(text, "%dx%d%c", w, h, &tail) == 2 && *w > 0 && *h > 0 && *w <= 16384 && *h <= 16384;
+}
+
+bool parseSeconds(const char* text, float* out)
+{
+    char* end = nullptr;
+    float value = strtof(text, &end);
+    if (end == text || *end || !(value > 0) || value > 1) return false;
+    *out = value;
+    return true;
+}
+
+}  // namespace
+
+bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string* error)
+{
+    PlayerOptions o;
+    const char* display = getenv("DISPLAY");
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    o.headless = !(display && *display) && !(wayland && *wayland);
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool takesValue = strcmp(arg, "--frames") == 0 || strcmp(arg, "--size") == 0 || strcmp(arg, "--dt") == 0 ||
+                          strcmp(arg, "--screenshot") == 0 || strcmp(arg, "--input") == 0;
+        if (takesValue && !value) {
+            *error = std::string(arg) + " needs a value";
+            return false;
+        }
+        bool ok = true;
+        if (strcmp(arg, "--headless") == 0) o.headless = true;
+        else if (strcmp(arg, "--frames") == 0) ok = parseUnsigned(value, &o.frames);
+        else if (strcmp(arg, "--size") == 0) ok = parseSize(value, &o.width, &o.height);
+        else if (strcmp(arg, "--dt") == 0) ok = parseSeconds(value, &o.dt);
+        else if (strcmp(arg, "--screenshot") == 0) o.screenshot = value;
+        else if (strcmp(arg, "--input") == 0) o.input = value;
+        else if (arg[0] == '-') {
+            *error = std::string("unknown option ") + arg;
+            return false;
+        } else if (o.projectDir.empty()) o.projectDir = arg;
+        else {
+            *error = std::string("unexpected argument ") + arg;
+            return false;
+        }
+        if (!ok) {
+            *error = std::string("bad value for ") + arg + ": " + value;
+            return false;
+        }
+        if (takesValue) ++i;
+    }
+    if (o.projectDir.empty()) {
+        *error = "no project folder given";
+        return false;
+    }
+    if (o.headless && o.dt == 0) o.dt = 1.0f / 60;
+    *out = o;
+    return true;
+}

@@ -1,0 +1,22 @@
+#ifndef QV_PLAYEROPTIONS_H
+#define QV_PLAYEROPTIONS_H
+
+#include <string>
+
+// The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
+// [--screenshot FILE.png] [--input FILE].
+struct PlayerOptions {
+    std::string projectDir;
+    bool headless = false;
+    unsigned int frames = 0;  // 0: until the game ends or the window closes
+    int width = 960, height = 640;
+    float dt = 0;  // 0: real time in a window, 1/60 headless
+    std::string screenshot;
+    std::string input;
+
+    // False with a message in *error for anything it cannot read.
+    static bool parse(int argc, char** argv, PlayerOptions* out, std::string* error);
+    static const char* usage();
+};
+
+#endif
