@@ -13,7 +13,7 @@ set_target_properties(qv_tolua PROPERTIES IMPORTED_LOCATION ${QV_TOLUA_LIBRARY}
                                           INTERFACE_INCLUDE_DIRECTORIES ${QV_TOLUA_INCLUDE_DIR})
 add_library(qv::tolua ALIAS qv_tolua)
 
-set(QV_TOLUA_FIX_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QvToluaFix.cmake)
+set(QV_TOLUA_REWRITE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/QvToluaRewrite.cmake)
 
 # The files a package pulls in with $cfile, $hfile, $pfile, $lfile or $ifile, relative to the package's folder.
 function(qv_tolua_inputs out pkg)
@@ -44,8 +44,8 @@ function(qv_tolua target name pkg)
     # tolua++ exits with 0 even when the package does not parse; it then writes nothing, which the fix step reports.
     COMMAND ${CMAKE_COMMAND} -E rm -f ${output}
     COMMAND ${QV_TOLUA_EXECUTABLE} -n ${name} -o ${output} ${pkg}
-    COMMAND ${CMAKE_COMMAND} -DQV_TOLUA_OUTPUT=${output} -P ${QV_TOLUA_FIX_SCRIPT}
-    DEPENDS ${inputs} ${QV_TOLUA_FIX_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -DQV_TOLUA_OUTPUT=${output} -P ${QV_TOLUA_REWRITE_SCRIPT}
+    DEPENDS ${inputs} ${QV_TOLUA_REWRITE_SCRIPT}
     WORKING_DIRECTORY ${pkg_dir}
     COMMENT "tolua++ ${name}"
     VERBATIM)
