@@ -1,0 +1,196 @@
+#ifndef QV_TESTS_UPDATE_UPDATETESTSUPPORT_H
+#define QV_TESTS_UPDATE_UPDATETESTSUPPORT_H
+
+// Fixtures of the updater tests: a loopback HTTP server, zip packages, a frame pump and recorded script calls.
+
+#include <fcntl.h>
+#include <minizip/zip.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CCDirector.h"
+#include "CCScheduler.h"
+#include "TestSupport.h"
+#include "update/UpdatePaths.h"
+#include "update/UpdateScriptBridge.h"
+
+extern char** environ;
+
+namespace updatetest {
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+inline void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        char pattern[] = "/tmp/qv-update-XXXXXX";
+        m_path = std::string(mkdtemp(pattern)) + "/";
+    }
+    ~TempFolder() { UpdatePaths::removeTree(m_path); }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// python3 serving tests/data/update/update_server.py on a free port of 127.0.0.1; stopped when destroyed.
+class TestHttpServer {
+public:
+    explicit TestHttpServer(const std::string& root) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string script = testDataPath("update/update_server.py");
+        char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
+                        const_cast<char*>(root.c_str()), nullptr};
+        if (posix_spawnp(&m_pid, "python3", &actions, nullptr, argv, environ) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        m_port = readPort(out[0]);
+        close(out[0]);
+    }
+    ~TestHttpServer() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+    bool isRunning() const { return m_port > 0; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+private:
+    static int readPort(int fd) {
+        std::string line;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            pollfd wait{fd, POLLIN, 0};
+            if (poll(&wait, 1, 200) <= 0) continue;
+            char buffer[64];
+            ssize_t got = read(fd, buffer, sizeof(buffer));
+            if (got <= 0) break;
+            line.append(buffer, static_cast<size_t>(got));
+        }
+        return line.compare(0, 5, "PORT ") == 0 ? std::atoi(line.c_str() + 5) : 0;
+    }
+
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+struct ZipEntry {
+    std::string name;
+    std::string content;
+    bool stored = false;        // stored as is, so a test can find and damage the bytes
+    size_t zeroBytes = 0;       // instead of content: this many zero bytes, written in pieces
+};
+
+inline bool writeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zip) return false;
+    bool written = true;
+    for (const ZipEntry& entry : entries) {
+        zip_fileinfo info{};
+        int method = entry.stored ? 0 : Z_DEFLATED;
+        written = written && zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                                   method, Z_BEST_SPEED, 1) == ZIP_OK;
+        written = written && zipWriteInFileInZip(zip, entry.content.data(),
+                                                 static_cast<unsigned>(entry.content.size())) == ZIP_OK;
+        const std::string zeros(1 << 20, '\0');
+        for (size_t left = entry.zeroBytes; written && left > 0; left -= std::min(left, zeros.size())) {
+            unsigned piece = static_cast<unsigned>(std::min(left, zeros.size()));
+            written = zipWriteInFileInZip(zip, zeros.data(), piece) == ZIP_OK;
+        }
+        written = written && zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && written;
+}
+
+// Runs frames of the render thread's scheduler until done() holds or the time is up; true when done() held.
+inline bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        scheduler->update(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+inline void pumpFrames(int frames) {
+    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+    for (int i = 0; i < frames; ++i) scheduler->update(1.0f / 60);
+}
+
+// What the updater sent to scripts, through the bridge.
+struct ScriptCalls {
+    struct Call {
+        int handler;
+        std::string event;  // the event name, the number as text, or "" for a call without arguments
+    };
+    std::vector<Call> calls;
+    std::vector<int> released;
+
+    static ScriptCalls& shared() {
+        static ScriptCalls instance;
+        return instance;
+    }
+    static void connect() {
+        shared() = ScriptCalls();
+        UpdateScriptBridge::Hooks hooks;
+        hooks.callWithEvent = [](int handler, const char* name) { shared().calls.push_back({handler, name}); };
+        hooks.callWithNumber = [](int handler, int number) {
+            shared().calls.push_back({handler, std::to_string(number)});
+        };
+        hooks.callWithoutArguments = [](int handler) { shared().calls.push_back({handler, ""}); };
+        hooks.release = [](int handler) { shared().released.push_back(handler); };
+        UpdateScriptBridge::setHooks(hooks);
+    }
+    static void disconnect() { UpdateScriptBridge::setHooks(UpdateScriptBridge::Hooks()); }
+
+    std::vector<std::string> events() const {
+        std::vector<std::string> names;
+        for (const Call& call : calls) names.push_back(call.event);
+        return names;
+    }
+    // The last event that ends an update: "success" or an error name.
+    std::string outcome() const {
+        for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
+            if (call->event.empty() || !isdigit(static_cast<unsigned char>(call->event[0]))) return call->event;
+        }
+        return "";
+    }
+};
+
+}  // namespace updatetest
+
+#endif
