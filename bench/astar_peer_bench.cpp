@@ -1,0 +1,162 @@
+// A* on a 512 x 512 grid with 30% random obstacles: ours against the graph library's astar_search on the same grid,
+// with the same step costs (10 straight, 14 diagonal) and the same end cells.
+//
+// Our search runs from the target to the start with the heuristic measured from the target, as the route contract
+// demands; the peer runs the textbook search towards the goal with the octile distance, which is admissible for these
+// costs. Both return a shortest route, so the route costs are reported beside the times and must agree.
+
+#include <benchmark/benchmark.h>
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/astar_search.hpp>
+
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "CCPointArray.h"
+#include "sources/plugin/AStar/AStar.h"
+
+namespace {
+
+constexpr int kSide = 512;
+const int kDx[8] = {0, 0, -1, 1, -1, 1, -1, 1};
+const int kDy[8] = {-1, 1, 0, 0, -1, -1, 1, 1};
+const int kCost[8] = {10, 10, 10, 10, 14, 14, 14, 14};
+
+struct Grid {
+    std::vector<char> blocked;
+    // The first seed whose map joins the two corners by straight steps, so that both searches have work to finish.
+    Grid() : blocked(kSide * kSide)
+    {
+        for (unsigned seed = 30;; ++seed) {
+            std::mt19937 random(seed);
+            std::bernoulli_distribution coin(0.30);
+            for (char& cell : blocked) cell = coin(random);
+            blocked.front() = blocked.back() = 0;
+            if (cornersJoined()) return;
+        }
+    }
+    bool open(int x, int y) const { return x >= 0 && y >= 0 && x < kSide && y < kSide && !blocked[y * kSide + x]; }
+    bool cornersJoined() const
+    {
+        std::vector<char> seen(blocked.size());
+        std::vector<int> queue{0};
+        seen[0] = 1;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            int x = queue[i] % kSide, y = queue[i] / kSide;
+            for (int d = 0; d < 4; ++d) {
+                int nx = x + kDx[d], ny = y + kDy[d];
+                if (open(nx, ny) && !seen[ny * kSide + nx]) {
+                    seen[ny * kSide + nx] = 1;
+                    queue.push_back(ny * kSide + nx);
+                }
+            }
+        }
+        return seen.back();
+    }
+};
+
+const Grid& grid()
+{
+    static const Grid g;
+    return g;
+}
+
+
+int routeCost(CCPointArray* route)
+{
+    int cost = 0;
+    for (unsigned i = 1; i < route->count(); ++i) {
+        CCPoint a = route->getControlPointAtIndex(i - 1), b = route->getControlPointAtIndex(i);
+        cost += (a.x != b.x && a.y != b.y) ? 14 : 10;
+    }
+    return cost;
+}
+
+void ours(benchmark::State& state)
+{
+    AStar star;
+    star.SetMapSize(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (!grid().open(x, y)) star.SetObstacle(ccp(x, y));
+        }
+    }
+    star.SetStart(ccp(0, 0));
+    star.SetTarget(ccp(kSide - 1, kSide - 1));
+    star.SetDiagonalEnable(state.range(0) == 8);
+    CCPointArray* route = new CCPointArray();
+    for (auto _ : state) {
+        bool found = star.ComputeRoute() && star.GetRoute(route);
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["cost"] = routeCost(route);
+    route->release();
+}
+
+using Graph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS, boost::no_property,
+                                    boost::property<boost::edge_weight_t, int>>;
+
+Graph buildGraph(int directions)
+{
+    Graph g(kSide * kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (!grid().open(x, y)) continue;
+            for (int d = 0; d < directions; ++d) {
+                int nx = x + kDx[d], ny = y + kDy[d];
+                if (grid().open(nx, ny)) boost::add_edge(y * kSide + x, ny * kSide + nx, kCost[d], g);
+            }
+        }
+    }
+    return g;
+}
+
+struct Octile : boost::astar_heuristic<Graph, int> {
+    int goal;
+    bool diagonal;
+    Octile(int goalVertex, bool diagonalSteps) : goal(goalVertex), diagonal(diagonalSteps) {}
+    int operator()(std::size_t v) const
+    {
+        int dx = std::abs(int(v % kSide) - goal % kSide), dy = std::abs(int(v / kSide) - goal / kSide);
+        if (!diagonal) return 10 * (dx + dy);
+        return 10 * (dx + dy) - 6 * std::min(dx, dy);
+    }
+};
+
+struct FoundGoal {};
+struct GoalVisitor : boost::default_astar_visitor {
+    std::size_t goal;
+    explicit GoalVisitor(std::size_t g) : goal(g) {}
+    void examine_vertex(std::size_t v, const Graph&)
+    {
+        if (v == goal) throw FoundGoal();
+    }
+};
+
+void peer(benchmark::State& state)
+{
+    const int directions = int(state.range(0));
+    const Graph g = buildGraph(directions);
+    const std::size_t from = kSide * kSide - 1, to = 0;
+    std::vector<std::size_t> parent(boost::num_vertices(g));
+    std::vector<int> distance(boost::num_vertices(g));
+    for (auto _ : state) {
+        try {
+            boost::astar_search(g, from, Octile(int(to), directions == 8),
+                                boost::predecessor_map(parent.data()).distance_map(distance.data())
+                                    .visitor(GoalVisitor(to)));
+        } catch (const FoundGoal&) {
+        }
+        benchmark::DoNotOptimize(distance[to]);
+    }
+    state.counters["cost"] = distance[to];
+}
+
+}  // namespace
+
+BENCHMARK(ours)->Name("AStar512/ours")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(peer)->Name("AStar512/graph_library")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
