@@ -1,0 +1,60 @@
+#ifndef QV_TESTS_SPRITETESTSUPPORT_H
+#define QV_TESTS_SPRITETESTSUPPORT_H
+
+#include <vector>
+
+#include "CCTexture2D.h"
+#include "GLTestContext.h"
+
+// Quadrant colours of the test texture, as seen upright: red top-left, green top-right, blue bottom-left, white
+// bottom-right.
+static const ccColor4B kRed = {255, 0, 0, 255};
+static const ccColor4B kGreen = {0, 255, 0, 255};
+static const ccColor4B kBlue = {0, 0, 255, 255};
+static const ccColor4B kWhite = {255, 255, 255, 255};
+static const ccColor4B kClear = {0, 0, 0, 0};
+
+// An opaque size x size texture in four quadrants (rows from the top), filtered by nearest texel.
+inline CCTexture2D* newQuadrantTexture(unsigned int size = 16)
+{
+    std::vector<unsigned char> pixels(size * size * 4);
+    for (unsigned int y = 0; y < size; ++y) {
+        for (unsigned int x = 0; x < size; ++x) {
+            bool top = y < size / 2, left = x < size / 2;
+            ccColor4B c = top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
+            unsigned char* p = &pixels[(y * size + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
+    CCTexture2D* texture = new CCTexture2D();
+    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, size, size, CCSize(size, size));
+    texture->setAliasTexParameters();
+    return texture;
+}
+
+// The colours at the centres of the four quadrants of a square drawn with its lower-left corner at (x, y):
+// top-left, top-right, bottom-left, bottom-right.
+struct Quadrants {
+    ccColor4B tl, tr, bl, br;
+};
+
+inline Quadrants quadrantsAt(int x, int y, int size)
+{
+    int q = size / 4;
+    return Quadrants{GLTest::pixelAt(x + q, y + 3 * q), GLTest::pixelAt(x + 3 * q, y + 3 * q),
+                     GLTest::pixelAt(x + q, y + q), GLTest::pixelAt(x + 3 * q, y + q)};
+}
+
+inline ::testing::AssertionResult quadrantsAre(const Quadrants& got, const Quadrants& want, int tolerance = 2)
+{
+    const ccColor4B* g = &got.tl;
+    const ccColor4B* w = &want.tl;
+    const char* names[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+    for (int i = 0; i < 4; ++i) {
+        ::testing::AssertionResult r = colorNear(g[i], w[i], tolerance);
+        if (!r) return r << " (" << names[i] << " quadrant)";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+#endif
