@@ -1,0 +1,104 @@
+#include "sources/physics/GBox2D/GB2CollisionRegistry.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include <lua.hpp>
+
+#include "CCLog.h"
+#include "sources/physics/GBox2D/GB2ContactCallbackBase.h"
+#include "sources/physics/GBox2D/GB2Node.h"
+#include "sources/physics/GBox2D/GB2ScriptCall.h"
+
+namespace gbox2d {
+
+GB2CollisionRegistry* GB2CollisionRegistry::sharedInstance()
+{
+    static GB2CollisionRegistry* instance = new GB2CollisionRegistry();
+    return instance;
+}
+
+bool GB2CollisionRegistry::formatContactKey(Key& key, const char* first, const char* kind, const char* second)
+{
+    const int written = std::snprintf(key, sizeof key, "%s::%sContactWith%s", first ? first : "", kind ? kind : "",
+                                      second ? second : "");
+    return written >= 0 && static_cast<size_t>(written) <= kMaxContactKeyLength;
+}
+
+bool GB2CollisionRegistry::acceptKey(const char* key, const char* operation)
+{
+    if (!key) {
+        CCLog("GB2CollisionRegistry::%s: no contact key; nothing registered", operation);
+        return false;
+    }
+    const size_t length = std::strlen(key);
+    if (length > kMaxContactKeyLength) {
+        CCLog("GB2CollisionRegistry::%s: the contact key has %zu bytes, more than the %zu allowed; nothing registered",
+              operation, length, kMaxContactKeyLength);
+        return false;
+    }
+    return true;
+}
+
+int GB2CollisionRegistry::registerCollision(const char* key, GB2ContactCallbackBase* callback)
+{
+    if (!acceptKey(key, "registerCollision")) return 0;
+    m_native[key] = callback;
+    return 1;
+}
+
+int GB2CollisionRegistry::unregisterCollision(const char* key)
+{
+    if (key && std::strlen(key) <= kMaxContactKeyLength) m_native[key] = nullptr;
+    return 1;
+}
+
+int GB2CollisionRegistry::registerCollisionLua(const char* key, int handler)
+{
+    if (!acceptKey(key, "registerCollisionLua")) return 0;
+    m_script[key] = handler;
+    return 1;
+}
+
+int GB2CollisionRegistry::unregisterCollisionLua(const char* key)
+{
+    if (key && std::strlen(key) <= kMaxContactKeyLength) m_script[key] = 0;
+    return 1;
+}
+
+int GB2CollisionRegistry::scriptHandlerForKey(const char* key) const
+{
+    auto pos = key ? m_script.find(std::string_view(key)) : m_script.end();
+    return pos == m_script.end() ? 0 : pos->second;
+}
+
+GB2ContactCallbackBase* GB2CollisionRegistry::callbackForKey(const char* key) const
+{
+    auto pos = key ? m_native.find(std::string_view(key)) : m_native.end();
+    return pos == m_native.end() ? nullptr : pos->second;
+}
+
+void GB2CollisionRegistry::callCollision(GB2Node* a, GB2Node* b, GB2Collision* collision, const char* kind)
+{
+    if (!a || !b || m_native.empty()) return;
+    Key key;
+    if (!formatContactKey(key, a->nameForObject(), kind, b->nameForObject())) return;
+    if (GB2ContactCallbackBase* callback = callbackForKey(key)) callback->collide(a, b, collision);
+}
+
+void GB2CollisionRegistry::callCollisionLua(GB2Node* a, GB2Node* b, GB2Collision* collision, const char* kind)
+{
+    if (!a || !b || m_script.empty()) return;
+    Key key;
+    if (!formatContactKey(key, a->nameForObject(), kind, b->nameForObject())) return;
+    const int handler = scriptHandlerForKey(key);
+    GB2ScriptCall::call(handler, [&](lua_State* L) {
+        GB2ScriptCall::pushObject(L, a, "GB2Node");
+        GB2ScriptCall::pushObject(L, b, "GB2Node");
+        GB2ScriptCall::pushUserType(L, collision, "GB2Collision");
+        return 3;
+    });
+}
+
+}  // namespace gbox2d

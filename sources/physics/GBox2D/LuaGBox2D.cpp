@@ -1,0 +1,27 @@
+#include "sources/physics/GBox2D/LuaGBox2D.h"
+
+#include <cstdlib>
+
+#include "sources/physics/GBox2D/GB2Engine.h"
+
+namespace gbox2d {
+
+float randomValueBetween(float low, float high)
+{
+    const float r = static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
+    return low + (high - low) * r;
+}
+
+CCPoint CCPointFromb2Vec2(const b2Vec2& v)
+{
+    const float ratio = GB2Engine::sharedInstance()->getPtmRatio();
+    return CCPoint(v.x * ratio, v.y * ratio);
+}
+
+b2Vec2 b2Vec2FromCCPoint(const CCPoint& p)
+{
+    const float ratio = GB2Engine::sharedInstance()->getPtmRatio();
+    return b2Vec2(p.x / ratio, p.y / ratio);
+}
+
+}  // namespace gbox2d
