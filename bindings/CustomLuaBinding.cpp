@@ -1,0 +1,96 @@
+#include "bindings/CustomLuaBinding.h"
+
+#include <lua.hpp>
+
+#include "bindings/LuaExtensions.h"
+
+// The openers of every row, built or not: a module joins the table by replacing nullptr with its opener below.
+int tolua_QVWidget_open(lua_State*);
+int tolua_GameMessage_open(lua_State*);
+int tolua_LuaNodeConverter_open(lua_State*);
+int tolua_FileUtils_open(lua_State*);
+int tolua_UniqueUtils_open(lua_State*);
+int tolua_SkeletonUtils_open(lua_State*);
+int tolua_NodeUtils_open(lua_State*);
+int tolua_AnimateUtils_open(lua_State*);
+int tolua_DateTimeUtils_open(lua_State*);
+int tolua_InteractUtils_open(lua_State*);
+int tolua_ImageUtils_open(lua_State*);
+int tolua_GlUtils_open(lua_State*);
+int tolua_ShaderUtils_open(lua_State*);
+int tolua_BridgeUtils_open(lua_State*);
+int tolua_CCHttpNetHelper_open(lua_State*);
+int tolua_PluginPRKitExtension_open(lua_State*);
+int tolua_SneakyInputExtension_open(lua_State*);
+int tolua_LuaBox2D_open(lua_State*);
+int tolua_LuaGBox2D_open(lua_State*);
+int tolua_GestureExtendtion_open(lua_State*);
+int tolua_CCActionExtension_open(lua_State*);
+int tolua_CCNodeExtension_open(lua_State*);
+int tolua_EffectSceneExtension_open(lua_State*);
+int tolua_EffectNodeExtension_open(lua_State*);
+int tolua_EffectAideExtension_open(lua_State*);
+int tolua_CCTransitionExtension_open(lua_State*);
+int tolua_PluginEffectNodesExtension_open(lua_State*);
+int tolua_PluginAlgorithmExtension_open(lua_State*);
+int tolua_PluginVoidArrayExtension_open(lua_State*);
+int tolua_PluginGifExtension_open(lua_State*);
+int tolua_AssetsManagerEx_open(lua_State*);
+int tolua_UpdateListener_open(lua_State*);
+
+namespace {
+
+const CustomLuaBinding::Module kModules[] = {
+    /*  1 */ {"LuaExtensions", LuaExtensions::open},
+    /*  2 */ {"EngineExtras", nullptr},  // the engine's cryptography, native dialogs, HTTP request and network
+    /*  3 */ {"QVWidget", nullptr},
+    /*  4 */ {"GameMessage", nullptr},
+    /*  5 */ {"LuaNodeConverter", tolua_LuaNodeConverter_open},
+    /*  6 */ {"FileUtils", nullptr},
+    /*  7 */ {"UniqueUtils", nullptr},
+    /*  8 */ {"SkeletonUtils", nullptr},
+    /*  9 */ {"NodeUtils", nullptr},
+    /* 10 */ {"AnimateUtils", nullptr},
+    /* 11 */ {"DateTimeUtils", nullptr},
+    /* 12 */ {"InteractUtils", tolua_InteractUtils_open},
+    /* 13 */ {"ImageUtils", nullptr},
+    /* 14 */ {"GlUtils", nullptr},
+    /* 15 */ {"ShaderUtils", nullptr},
+    /* 16 */ {"BridgeUtils", tolua_BridgeUtils_open},
+    /* 17 */ {"CCHttpNetHelper", nullptr},
+    /* 18 */ {"PluginPRKitExtension", tolua_PluginPRKitExtension_open},
+    /* 19 */ {"SneakyInputExtension", nullptr},
+    /* 20 */ {"LuaBox2D", nullptr},
+    /* 21 */ {"LuaGBox2D", nullptr},
+    /* 22 */ {"GestureExtendtion", nullptr},
+    /* 23 */ {"CCActionExtension", nullptr},
+    /* 24 */ {"CCNodeExtension", nullptr},
+    /* 25 */ {"EffectSceneExtension", nullptr},
+    /* 26 */ {"EffectNodeExtension", nullptr},
+    /* 27 */ {"EffectAideExtension", nullptr},
+    /* 28 */ {"CCTransitionExtension", nullptr},
+    /* 29 */ {"PluginEffectNodesExtension", nullptr},
+    /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
+    /* 31 */ {"PluginVoidArrayExtension", nullptr},
+    /* 32 */ {"PluginGifExtension", nullptr},
+    /* 33 */ {"AssetsManagerEx", nullptr},
+    /* 34 */ {"UpdateListener", nullptr},
+};
+
+}  // namespace
+
+void CustomLuaBinding::bindLua(lua_State* L)
+{
+    const int top = lua_gettop(L);
+    for (const Module& module : kModules) {
+        if (!module.open) continue;
+        module.open(L);
+        lua_settop(L, top);
+    }
+}
+
+const CustomLuaBinding::Module* CustomLuaBinding::modules(int& count)
+{
+    count = static_cast<int>(sizeof(kModules) / sizeof(kModules[0]));
+    return kModules;
+}

@@ -1,0 +1,20 @@
+#ifndef QV_BINDINGS_LUANODECONVERTER_H
+#define QV_BINDINGS_LUANODECONVERTER_H
+
+class CCObject;
+class CCNode;
+class CCLayer;
+
+// Down-casts for scripts (bound as LuaNodeConverter): each function gives the same object as its target kind, or
+// null when the object is null or not of that kind, and the script gets it under the target's script type.
+//
+// Targets, in registration order: node, layer, sprite, atlas label, bitmap-font label, TTF label, menu, menu item,
+// control button, table view, scroll view, nine-slice sprite, edit box. A target joins when its engine kind exists:
+// one declaration here, one line in LuaNodeConverter.cpp and one in LuaNodeConverter.pkg, in this order.
+class LuaNodeConverter {
+public:
+    static CCNode* convertToCCNode(CCObject* object);
+    static CCLayer* convertToCCLayer(CCObject* object);
+};
+
+#endif
