@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "CCActionManager.h"
 #include "CCAutoreleasePool.h"
 #include "CCDrawCounter.h"
 #include "CCEGLView.h"
@@ -45,6 +46,8 @@ void CCDirector::purgeSharedDirector()
 CCDirector::CCDirector()
 {
     m_pScheduler = new CCScheduler();
+    m_pActionManager = new CCActionManager();
+    m_pScheduler->scheduleUpdateForTarget(m_pActionManager, kCCPrioritySystem, false);
     m_pTouchDispatcher = CCTouchDispatcher::create();
     m_pTouchDispatcher->retain();
     m_pTouchInput = new CCTouchInput();
@@ -67,6 +70,8 @@ CCDirector::~CCDirector()
     CCPoolManager::sharedPoolManager()->finalize();
     delete m_pTouchInput;
     m_pTouchDispatcher->release();
+    m_pScheduler->unscheduleUpdateForTarget(m_pActionManager);
+    m_pActionManager->release();
     m_pScheduler->release();
 }
 

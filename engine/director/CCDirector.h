@@ -7,6 +7,7 @@
 #include "CCGeometry.h"
 #include "CCObject.h"
 
+class CCActionManager;
 class CCEGLView;
 class CCNode;
 class CCScene;
@@ -96,6 +97,8 @@ public:
     void setGLDefaultValues();
 
     CCScheduler* getScheduler() const { return m_pScheduler; }
+    // Scheduled on the scheduler as a system update: actions run before every other per-frame update.
+    CCActionManager* getActionManager() const { return m_pActionManager; }
     CCTouchDispatcher* getTouchDispatcher() const { return m_pTouchDispatcher; }
     CCTouchInput* getTouchInput() const { return m_pTouchInput; }
 
@@ -131,6 +134,7 @@ private:
     ccDirectorProjection m_eProjection = kCCDirectorProjectionDefault;
 
     CCScheduler* m_pScheduler = nullptr;
+    CCActionManager* m_pActionManager = nullptr;
     CCTouchDispatcher* m_pTouchDispatcher = nullptr;
     CCTouchInput* m_pTouchInput = nullptr;
 };

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "CCAction.h"
+#include "CCActionManager.h"
 #include "CCArray.h"
+#include "CCCamera.h"
 #include "CCDirector.h"
 #include "CCGLProgram.h"
+#include "CCGridBase.h"
 #include "CCMatrixStack.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
@@ -54,12 +58,18 @@ CCNode::CCNode()
     m_sTransform = m_sInverse = CCAffineTransformIdentity;
     m_pScheduler = CCDirector::sharedDirector()->getScheduler();
     m_pScheduler->retain();
+    m_pActionManager = CCDirector::sharedDirector()->getActionManager();
+    m_pActionManager->retain();
 }
 
 CCNode::~CCNode()
 {
     m_pScheduler->unscheduleAllForTarget(this);
     m_pScheduler->release();
+    // No action can be running: the action manager keeps a node with actions alive.
+    m_pActionManager->release();
+    CC_SAFE_RELEASE(m_pGrid);
+    CC_SAFE_RELEASE(m_pCamera);
     if (m_pChildren) {
         for (CCObject* object : *m_pChildren) static_cast<CCNode*>(object)->m_pParent = nullptr;
         m_pChildren->release();
@@ -164,6 +174,14 @@ void CCNode::setVertexZ(float z) { m_fVertexZ = z; }
 void CCNode::setUserObject(CCObject* object) { CC_ASSIGN_RETAINED(m_pUserObject, object); }
 
 void CCNode::setShaderProgram(CCGLProgram* program) { CC_ASSIGN_RETAINED(m_pShaderProgram, program); }
+
+void CCNode::setGrid(CCGridBase* grid) { CC_ASSIGN_RETAINED(m_pGrid, grid); }
+
+CCCamera* CCNode::getCamera()
+{
+    if (!m_pCamera) m_pCamera = new CCCamera();
+    return m_pCamera;
+}
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Tree
@@ -321,6 +339,7 @@ void CCNode::onExit()
 
 void CCNode::cleanup()
 {
+    stopAllActions();
     unscheduleAllSelectors();
     ChildrenSnapshot snapshot(m_pChildren);
     for (CCNode* child : snapshot.nodes()) child->cleanup();
@@ -334,12 +353,24 @@ void CCNode::transform()
     CCMat4 m = CCMat4::fromAffine(nodeToParentTransform());
     m.m[14] = m_fVertexZ;
     ccglMultMatrix(m);
+    // A node drawn through an active grid shows its camera when the grid's mesh is drawn instead.
+    if (m_pCamera && m_pCamera->isDirty() && !(m_pGrid && m_pGrid->isActive())) {
+        ccglTranslatef(m_obAnchorPointInPoints.x, m_obAnchorPointInPoints.y, 0);
+        m_pCamera->locate();
+        ccglTranslatef(-m_obAnchorPointInPoints.x, -m_obAnchorPointInPoints.y, 0);
+    }
 }
 
 void CCNode::visit()
 {
     if (!m_bVisible) return;
     ccglPushMatrix();
+    // The grid stays alive through the walk even if a draw replaces it.
+    CCGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
+    if (grid) {
+        grid->retain();
+        grid->beforeDraw();
+    }
     transform();
     unsigned int i = 0;
     if (m_pChildren) {
@@ -353,6 +384,10 @@ void CCNode::visit()
     draw();
     if (m_pChildren) {
         for (; i < m_pChildren->count(); ++i) static_cast<CCNode*>(m_pChildren->objectAtIndex(i))->visit();
+    }
+    if (grid) {
+        grid->afterDraw(this);
+        grid->release();
     }
     ccglPopMatrix();
 }
@@ -472,6 +507,56 @@ void CCNode::unschedule(SEL_SCHEDULE selector)
 
 void CCNode::unscheduleAllSelectors() { m_pScheduler->unscheduleAllForTarget(this); }
 
-void CCNode::resumeSchedulerAndActions() { m_pScheduler->resumeTarget(this); }
+void CCNode::resumeSchedulerAndActions()
+{
+    m_pScheduler->resumeTarget(this);
+    m_pActionManager->resumeTarget(this);
+}
 
-void CCNode::pauseSchedulerAndActions() { m_pScheduler->pauseTarget(this); }
+void CCNode::pauseSchedulerAndActions()
+{
+    m_pScheduler->pauseTarget(this);
+    m_pActionManager->pauseTarget(this);
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+// Actions
+
+CCAction* CCNode::runAction(CCAction* action)
+{
+    if (!action) {
+        CCLog("CCNode::runAction: the action is null");
+        return nullptr;
+    }
+    m_pActionManager->addAction(action, this, !m_bRunning);
+    return action;
+}
+
+void CCNode::stopAllActions() { m_pActionManager->removeAllActionsFromTarget(this); }
+
+void CCNode::stopAction(CCAction* action) { m_pActionManager->removeAction(action); }
+
+void CCNode::stopActionByTag(int tag)
+{
+    if (tag == kCCActionTagInvalid) return;
+    m_pActionManager->removeActionByTag(static_cast<unsigned int>(tag), this);
+}
+
+CCAction* CCNode::getActionByTag(int tag)
+{
+    if (tag == kCCActionTagInvalid) return nullptr;
+    return m_pActionManager->getActionByTag(static_cast<unsigned int>(tag), this);
+}
+
+unsigned int CCNode::numberOfRunningActions() { return m_pActionManager->numberOfRunningActionsInTarget(this); }
+
+void CCNode::setActionManager(CCActionManager* actionManager)
+{
+    if (!actionManager) {
+        CCLog("CCNode::setActionManager: the action manager is null");
+        return;
+    }
+    if (actionManager == m_pActionManager) return;
+    m_pActionManager->removeAllActionsFromTarget(this);
+    CC_ASSIGN_RETAINED(m_pActionManager, actionManager);
+}

@@ -5,8 +5,12 @@
 #include "CCObject.h"
 #include "CCTouchDelegateProtocol.h"
 
+class CCAction;
+class CCActionManager;
 class CCArray;
+class CCCamera;
 class CCGLProgram;
+class CCGridBase;
 class CCScheduler;
 class CCTouch;
 
@@ -141,6 +145,24 @@ public:
     void resumeSchedulerAndActions();
     void pauseSchedulerAndActions();
 
+    // Actions: run on the node's action manager (the director's unless set), paused while the node is not running,
+    // stopped by cleanup. Setting another manager stops the actions running on the old one.
+    CCAction* runAction(CCAction* action);
+    void stopAllActions();
+    void stopAction(CCAction* action);
+    void stopActionByTag(int tag);
+    // Null when no running action has the tag.
+    CCAction* getActionByTag(int tag);
+    unsigned int numberOfRunningActions();
+    void setActionManager(CCActionManager* actionManager);
+    CCActionManager* getActionManager() const { return m_pActionManager; }
+
+    // The grid the node is drawn through while it is active (retained; grid actions set it), and the node's own
+    // camera, made on first use and applied about the anchor point once it has been moved (orbit-camera actions).
+    CCGridBase* getGrid() const { return m_pGrid; }
+    void setGrid(CCGridBase* grid);
+    CCCamera* getCamera();
+
     // Touch-delegate accessors; a plain node has touch off and priority 0.
     virtual bool isTouchEnabled() { return false; }
     virtual void setTouchEnabled(bool enabled) { (void)enabled; }
@@ -178,6 +200,9 @@ protected:
     CCObject* m_pUserObject = nullptr;
     CCGLProgram* m_pShaderProgram = nullptr;
     CCScheduler* m_pScheduler = nullptr;
+    CCActionManager* m_pActionManager = nullptr;
+    CCGridBase* m_pGrid = nullptr;
+    CCCamera* m_pCamera = nullptr;
 };
 
 // The tag of a node that has none.
