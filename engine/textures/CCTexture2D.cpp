@@ -1,13 +1,16 @@
 #include "CCTexture2D.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "CCConfiguration.h"
 #include "CCDrawCounter.h"
 #include "CCEGLView.h"
+#include "CCFontFace.h"
 #include "CCGLProgram.h"
 #include "CCImage.h"
 #include "CCShaderCache.h"
+#include "CCTextLayout.h"
 #include "ccGLStateCache.h"
 #include "ccTypes.h"
 
@@ -116,6 +119,38 @@ bool CCTexture2D::initWithImage(CCImage* image)
         return false;
     }
     setHasPremultipliedAlpha(image->isPremultipliedAlpha());
+    return true;
+}
+
+bool CCTexture2D::initWithString(const char* text, const char* fontName, float fontSize)
+{
+    return initWithString(text, fontName, fontSize, CCSizeZero, kCCTextAlignmentCenter, kCCVerticalTextAlignmentTop);
+}
+
+bool CCTexture2D::initWithString(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
+                                 CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
+{
+    const float scale = CC_CONTENT_SCALE_FACTOR();
+    const int pixelSize = static_cast<int>(fontSize * scale + 0.5f);
+    CCTextLayout layout;
+    if (!layout.layout(CCFontFace::faceForName(fontName ? fontName : ""), text ? text : "", pixelSize,
+                       static_cast<int>(dimensions.width * scale), static_cast<int>(dimensions.height * scale),
+                       hAlignment, vAlignment)) {
+        CCLog("CCTexture2D: cannot render text at font size %g", fontSize);
+        return false;
+    }
+    const int w = layout.getWidth(), h = layout.getHeight();
+    const int limit = std::min(4096, CCConfiguration::sharedConfiguration()->getMaxTextureSize());
+    if (w <= 0 || h <= 0 || w > limit || h > limit) {
+        if (w > 0 && h > 0) CCLog("CCTexture2D: text of %d x %d pixels is larger than a texture can be", w, h);
+        return false;
+    }
+    const std::vector<unsigned char> pixels = layout.render();
+    if (!initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, static_cast<unsigned int>(w),
+                      static_cast<unsigned int>(h), CCSize(static_cast<float>(w), static_cast<float>(h)))) {
+        return false;
+    }
+    setHasPremultipliedAlpha(true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
+#include "ccTypes.h"
 
 class CCImage;
 
@@ -54,6 +55,12 @@ public:
     // RGBA8888, the image's size as content, its premultiplied flag. False for an empty image or one larger than the
     // maximum texture size.
     bool initWithImage(CCImage* image);
+    // Text rendered with a TTF font (see CCTextLayout): premultiplied white RGBA, to be tinted by the vertex colour.
+    // dimensions in points, zero to fit the text. False for empty text that has no dimensions, a font size below one
+    // pixel, no usable font, or a result larger than the maximum texture size or 4096 x 4096 pixels.
+    bool initWithString(const char* text, const char* fontName, float fontSize);
+    bool initWithString(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
+                        CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment);
 
     GLuint getName() const { return m_name; }
     CCTexture2DPixelFormat getPixelFormat() const { return m_pixelFormat; }
