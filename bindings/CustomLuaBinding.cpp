@@ -5,6 +5,7 @@
 #include "bindings/LuaExtensions.h"
 
 // The openers of every row, built or not: a module joins the table by replacing nullptr with its opener below.
+int tolua_EngineExtras_open(lua_State*);
 int tolua_QVWidget_open(lua_State*);
 int tolua_GameMessage_open(lua_State*);
 int tolua_LuaNodeConverter_open(lua_State*);
@@ -42,7 +43,7 @@ namespace {
 
 const CustomLuaBinding::Module kModules[] = {
     /*  1 */ {"LuaExtensions", LuaExtensions::open},
-    /*  2 */ {"EngineExtras", nullptr},  // the engine's cryptography, native dialogs, HTTP request and network
+    /*  2 */ {"EngineExtras", tolua_EngineExtras_open},  // the engine's cryptography, native dialogs, HTTP request and network
     /*  3 */ {"QVWidget", nullptr},
     /*  4 */ {"GameMessage", nullptr},
     /*  5 */ {"LuaNodeConverter", tolua_LuaNodeConverter_open},
@@ -57,7 +58,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 14 */ {"GlUtils", nullptr},
     /* 15 */ {"ShaderUtils", nullptr},
     /* 16 */ {"BridgeUtils", tolua_BridgeUtils_open},
-    /* 17 */ {"CCHttpNetHelper", nullptr},
+    /* 17 */ {"CCHttpNetHelper", tolua_CCHttpNetHelper_open},
     /* 18 */ {"PluginPRKitExtension", tolua_PluginPRKitExtension_open},
     /* 19 */ {"SneakyInputExtension", nullptr},
     /* 20 */ {"LuaBox2D", nullptr},

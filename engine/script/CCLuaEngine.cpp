@@ -36,3 +36,10 @@ int CCLuaEngine::executeNotificationEvent(int handler, const char* name)
 }
 
 void CCLuaEngine::addSearchPath(const char* path) { m_stack->addSearchPath(path); }
+
+int CCLuaEngine::executeObjectEvent(int handler, CCObject* object, const char* typeName)
+{
+    if (!handler) return 0;
+    m_stack->pushCCObject(object, typeName);
+    return m_stack->executeFunctionByHandler(handler, 1);
+}

@@ -25,6 +25,7 @@ public:
     int executeGlobalFunction(const char* name) override;
     // The observer is called with the notification's name as its one argument.
     int executeNotificationEvent(int handler, const char* name) override;
+    int executeObjectEvent(int handler, CCObject* object, const char* typeName) override;
 
     void addSearchPath(const char* path);
 

@@ -19,6 +19,12 @@ public:
     virtual int executeGlobalFunction(const char* name) = 0;
     // Calls a script observer of the notification centre with the notification's name.
     virtual int executeNotificationEvent(int handler, const char* name) = 0;
+    // A handler that takes one object, pushed under typeName: a finished HTTP request's completion handler, say.
+    virtual int executeObjectEvent(int handler, CCObject* object, const char* typeName)
+    {
+        (void)handler; (void)object; (void)typeName;
+        return 0;
+    }
 };
 
 // Holds the one installed script engine, if any.

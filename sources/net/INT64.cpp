@@ -7,6 +7,15 @@ namespace NetDataLogic {
 
 INT64 INT64::widen(int32_t value) { return INT64(static_cast<uint64_t>(static_cast<int64_t>(value))); }
 
+INT64 INT64::fromScriptNumber(double number)
+{
+    const double twoTo64 = 18446744073709551616.0;
+    if (!(number == number)) return INT64();
+    const double magnitude = number < 0 ? -number : number;
+    const uint64_t whole = magnitude >= twoTo64 ? UINT64_MAX : static_cast<uint64_t>(magnitude);
+    return INT64(number < 0 ? 0 - whole : whole);
+}
+
 INT64& INT64::operator=(int32_t value)
 {
     m_value = widen(value).m_value;

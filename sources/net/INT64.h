@@ -18,6 +18,10 @@ public:
     // Explicit, so that a stray 64-bit integer never silently picks the int32 operator overloads below.
     explicit INT64(uint64_t value) : m_value(value) {}
 
+    // A script number (a double): a negative number wraps (-1 is 2^64 - 1), a fraction is cut off, NaN is 0, and a
+    // magnitude of 2^64 or more counts as 2^64 - 1. A plain conversion would be undefined for these.
+    static INT64 fromScriptNumber(double number);
+
     INT64& operator=(int32_t value);
 
     INT64 operator+(const INT64& other) const;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CCHttpRequest.h"
 #include "CCLog.h"
 #include "sources/net/NETRECORDINFO.h"
 #include "sources/net/NetWriter.h"
@@ -191,6 +192,22 @@ bool NetReader::pushNetDataStream(const char* bytes, int32_t count, int32_t stat
         NetWriter::setStime(m_stime.c_str());
     }
     return true;
+}
+
+bool NetReader::pushNetRequest(CCHttpRequest*) { return true; }
+
+bool NetReader::pushNetDataStreamBase(CCHttpRequest* request)
+{
+    if (!request || !request->isFinished()) return pushNetDataStreamBase(nullptr, 0, 0);
+    return pushNetDataStreamBase(request->getResponseData().data(), request->getResponseDataLength(),
+                                 request->getResponseCode());
+}
+
+bool NetReader::pushNetDataStream(CCHttpRequest* request)
+{
+    if (!request || !request->isFinished()) return pushNetDataStream(nullptr, 0, 0);
+    return pushNetDataStream(request->getResponseData().data(), request->getResponseDataLength(),
+                             request->getResponseCode());
 }
 
 const std::string& NetReader::getErrMsg() const

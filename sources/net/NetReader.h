@@ -6,6 +6,8 @@
 
 #include "sources/net/INT64.h"
 
+class CCHttpRequest;
+
 namespace NetDataLogic {
 
 // Reads the one response that is current. All integers are little-endian two's complement, floats IEEE 754:
@@ -34,6 +36,11 @@ public:
     // a negative length, or one that runs past the received bytes, rejects the response. A server time is also handed
     // to NetWriter::setStime, which restarts the request being built; an empty one keeps the previous server time.
     bool pushNetDataStream(const char* bytes, int32_t count, int32_t statusCode);
+    // The forms scripts use: the response of a finished request. A null request, or one that has not finished, is
+    // rejected like an empty response.
+    static bool pushNetRequest(CCHttpRequest* request);  // accepts anything and does nothing
+    static bool pushNetDataStreamBase(CCHttpRequest* request);
+    bool pushNetDataStream(CCHttpRequest* request);
 
     int32_t getResult() const { return m_result; }
     int32_t getRmId() const { return m_rmId; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@ class MixerAudioBackendTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // whatever the machine has, the test never makes a sound
         mixer = MixerAudioBackend::open(true);
         if (!mixer) GTEST_SKIP() << "SDL opened no audio driver at all";
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <string>
 
@@ -17,6 +18,7 @@ class SimpleAudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         CCFileUtils::sharedFileUtils()->setResourceRoot(testDataPath("audio"));
         audio = SimpleAudioEngine::sharedEngine();
         ASSERT_FALSE(audio->isAudible());
