@@ -8,8 +8,9 @@ class CCObject;
 class CCLuaStack;
 class CCLuaValue;
 
-// One argument of a script handler call, pushed as exactly one script value. Built implicitly from an int, a float or
-// double, a bool or a C string (a null string pushes nil); objects, nil and script values have named factories:
+// One argument of a script handler call, pushed as exactly one script value. Built implicitly from an int, an
+// unsigned int, a float or double, a bool, a C string (a null string pushes nil) or a std::string; objects, nil and
+// script values have named factories:
 //   LuaHandlerCall::call(handler, {LuaArg::object(button, "QVButton"), 3, 0.5f, "began", true, LuaArg::nil()});
 // An object is pushed through the script engine's identity push under the given script type name (nil for a null
 // object) and is not retained. A LuaArg only points at texts and script values, so it lives no longer than the
@@ -17,6 +18,7 @@ class CCLuaValue;
 class LuaArg {
 public:
     LuaArg(int value) : m_kind(Kind::Int), m_int(value) {}
+    LuaArg(unsigned int value) : m_kind(Kind::Number), m_number(value) {}
     LuaArg(float value) : m_kind(Kind::Number), m_number(value) {}
     LuaArg(double value) : m_kind(Kind::Number), m_number(value) {}
     LuaArg(bool value) : m_kind(Kind::Boolean), m_boolean(value) {}
