@@ -85,7 +85,8 @@ int CCLuaEngineFix::protectedCall(lua_State* L, int argumentCount, int resultCou
     }
     const int status = lua_pcall(L, argumentCount, resultCount, handlerIndex);
     if (status != 0) {
-        if (!handlerIndex) {
+        // A message handler that fails itself leaves only "error in error handling": say so rather than nothing.
+        if (!handlerIndex || status == LUA_ERRERR) {
             const char* message = lua_tostring(L, -1);
             CCLog("[LUA ERROR] %s", message ? message : "(the error is not a string)");
         }

@@ -36,6 +36,8 @@ public:
     // min(#values, #types) entries the type "string" passes the value's text, "int" its integer value, "bool" its
     // boolean value, and any other type (or a value that is not a CCString) passes nil. Script errors of the call
     // propagate to the calling script; called from native code with no script running, they are reported instead.
+    // These are script-facing: native code calls script functions through LuaHandlerCall, and native code running
+    // inside a bound function must not call these (an error would unwind through its frames).
     // luaCallFunctionP ignores a failure of the file and calls the function anyway.
     void luaCallFunctionP(const char* file, const char* functionName, CCArray* values, CCArray* types);
     // As luaCallFunctionP with one result, returned as text (null when it is neither a string nor a number).
