@@ -150,6 +150,12 @@ bool GB2Node::initWithShapeNameAndSprite(const char* shapeName, b2BodyType type,
     return true;
 }
 
+b2World* GB2Node::getWorld()
+{
+    if (_body) return _body->GetWorld();
+    return m_world == GB2Engine::sharedInstance()->getWorld() ? m_world : nullptr;
+}
+
 void GB2Node::setScale(float scale)
 {
     if (m_ccNode) m_ccNode->setScale(scale);

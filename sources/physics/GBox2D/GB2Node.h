@@ -63,7 +63,9 @@ public:
     virtual void setDeleteLater(bool deleteLater) { m_deleteLater = deleteLater; }
     virtual bool getNeedUpdate() { return m_needUpdate; }
     virtual void setNeedUpdate(bool needUpdate) { m_needUpdate = needUpdate; }
-    virtual b2World* getWorld() { return m_world; }
+    // The body's world; without a body, the world taken at init while it is still the engine's (a world deleted
+    // since is never handed out).
+    virtual b2World* getWorld();
     virtual void setWorld(b2World* world) { m_world = world; }
     virtual b2Body* getBody() { return _body; }
     // Adopts body as this node's body without taking a body reference; the caller keeps the ownership it had.

@@ -3,20 +3,13 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
-#include "CCLog.h"
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
-#include "CCScriptSupport.h"
+#include "bindings/CCLuaEngineFix.h"
 
 namespace gbox2d {
 
 namespace {
-
-CCLuaStack* installedStack()
-{
-    auto* engine = dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
-    return engine ? engine->getLuaStack() : nullptr;
-}
 
 bool typeIsRegistered(lua_State* L, const char* typeName)
 {
@@ -31,32 +24,10 @@ bool typeIsRegistered(lua_State* L, const char* typeName)
 int GB2ScriptCall::call(int handler, const Pusher& push)
 {
     if (handler == 0) return 0;
-    CCLuaStack* stack = installedStack();
-    if (!stack) return 0;
-    lua_State* L = stack->getLuaState();
-    stack->clean();
-    const int argumentCount = push(L);
-    if (!stack->pushFunctionByHandler(handler)) {
-        lua_settop(L, 0);
-        return 0;
-    }
-    lua_insert(L, 1);
-    int messageHandler = 0;
-    lua_getglobal(L, "__G__TRACKBACK__");
-    if (lua_isfunction(L, -1)) {
-        lua_insert(L, 1);
-        messageHandler = 1;
-    } else {
-        lua_pop(L, 1);
-    }
-    int result = 0;
-    if (lua_pcall(L, argumentCount, 1, messageHandler) == 0) {
-        result = CCLuaStack::toHandlerResult(L, -1);
-    } else if (messageHandler == 0) {
-        const char* message = lua_tostring(L, -1);
-        CCLog("[LUA ERROR] %s", message ? message : "(error object is not a string)");
-    }
-    lua_settop(L, 0);
+    lua_State* L = CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState();
+    const int top = lua_gettop(L);
+    const int result = CCLuaEngineFix::executeFunctionByHandler(handler, push(L));
+    lua_settop(L, top);
     return result;
 }
 

@@ -8,17 +8,17 @@ class CCObject;
 
 namespace gbox2d {
 
-// The one road from the physics layer into scripts. Every handler call of this folder goes through call(), so moving
-// to the library's shared handler call is a change in one place.
+// The physics layer's side of the script handler call (CCLuaEngineFix): every handler call of this folder pushes its
+// arguments here, including the Box2D values that are not engine objects.
 class GB2ScriptCall {
 public:
-    // Pushes the arguments onto the installed script engine's emptied stack and returns how many it pushed.
+    // Pushes the arguments and returns how many it pushed.
     using Pusher = std::function<int(lua_State*)>;
 
-    // Handler 0, no installed Lua engine, or no function under the handler: nothing is called and the result is 0.
-    // Otherwise the function runs protected (with __G__TRACKBACK__ as message handler when that is a function) and
-    // its result is read as an integer (a number's integer part, a boolean 0 or 1, anything else 0; 0 when the call
-    // fails). The stack is empty afterwards.
+    // Handler 0 calls nothing and gives 0. Otherwise the arguments are pushed on the default script engine's stack
+    // and the handler runs through CCLuaEngineFix::executeFunctionByHandler (protected, integer result, 0 when it
+    // fails). The stack keeps the height it had, so a handler fired inside a bound call (a contact during a script's
+    // world:Step) leaves that call's arguments alone.
     static int call(int handler, const Pusher& push);
 
     // Pushes exactly one value: the object under typeName, or nil when the pointer is null or the type is not

@@ -159,10 +159,8 @@ float cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// Convex (either winding; straight corners allowed), with an area and no vertices Box2D would weld.
-const char* polygonProblem(const std::vector<b2Vec2>& points)
+const char* problemOf(const b2Vec2* points, size_t n)
 {
-    const size_t n = points.size();
     float area = 0;
     int turn = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -200,8 +198,9 @@ std::vector<std::vector<b2Vec2>> convexPieces(const std::vector<b2Vec2>& points)
     for (size_t first = 1; first < n - 1;) {
         const size_t last = std::min(n - 1, first + b2_maxPolygonVertices - 2);
         std::vector<b2Vec2> piece{points[0]};
-        piece.insert(piece.end(), points.begin() + static_cast<long>(first), points.begin() + static_cast<long>(last) + 1);
-        if (!polygonProblem(piece)) pieces.push_back(std::move(piece));
+        piece.insert(piece.end(), points.begin() + static_cast<long>(first),
+                     points.begin() + static_cast<long>(last) + 1);
+        if (!problemOf(piece.data(), piece.size())) pieces.push_back(std::move(piece));
         first = last;
     }
     return pieces;
@@ -256,7 +255,7 @@ void readPolygons(CCDictionary* fixture, const std::string& where, float ratio, 
             points.emplace_back(point.x / ratio, point.y / ratio);
         }
         if (error.failed()) return;
-        if (const char* problem = polygonProblem(points)) {
+        if (const char* problem = problemOf(points.data(), points.size())) {
             error.set(place + " " + problem);
             return;
         }
@@ -383,6 +382,11 @@ CCPoint GB2ShapeCache::anchorPointForShape(const std::string& name)
 void GB2ShapeCache::reset()
 {
     shapeObjects.clear();
+}
+
+const char* GB2ShapeCache::polygonProblem(const b2Vec2* points, int count)
+{
+    return points && count >= 3 ? problemOf(points, static_cast<size_t>(count)) : "has fewer than 3 points";
 }
 
 const char* GB2ShapeCache::fixtureId(b2Fixture* fixture)

@@ -9,6 +9,7 @@
 
 class b2Body;
 class b2Fixture;
+struct b2Vec2;
 
 namespace gbox2d {
 
@@ -51,6 +52,9 @@ public:
 
     // The id text of a fixture created from this cache, or null for any other fixture.
     static const char* fixtureId(b2Fixture* fixture);
+    // Why the points (metres) make no polygon Box2D keeps as given ("is not convex", "has no area", "has two points
+    // at the same place"), or null when they do. Either winding is fine; straight corners are allowed.
+    static const char* polygonProblem(const b2Vec2* points, int count);
 
     struct BodyDef;
 
