@@ -98,9 +98,7 @@ CCSprite::CCSprite()
 CCSprite::~CCSprite()
 {
     // Children that outlive this sprite must not keep drawing through its batch.
-    if (m_pobBatchNode && m_pChildren) {
-        for (CCObject* object : *m_pChildren) static_cast<CCSprite*>(object)->setBatchNode(nullptr);
-    }
+    if (m_pobBatchNode) setBatchNode(nullptr);
     CC_SAFE_RELEASE(m_pobTexture);
 }
 
@@ -316,7 +314,9 @@ void CCSprite::setBatchNode(CCSpriteBatchNode* batchNode)
     m_pobBatchNode = batchNode;
     m_bQuadDirty = true;
     if (!m_pChildren) return;
-    for (CCObject* object : *m_pChildren) static_cast<CCSprite*>(object)->setBatchNode(batchNode);
+    for (CCObject* object : *m_pChildren) {
+        if (CCSprite* child = dynamic_cast<CCSprite*>(object)) child->setBatchNode(batchNode);
+    }
 }
 
 const ccV3F_C4B_T2F_Quad& CCSprite::quadInBatch(const CCAffineTransform& parentToBatch, bool parentChanged,
@@ -364,7 +364,9 @@ void CCSprite::removeChild(CCNode* child, bool cleanup)
 void CCSprite::removeAllChildrenWithCleanup(bool cleanup)
 {
     if (m_pobBatchNode && m_pChildren) {
-        for (CCObject* object : *m_pChildren) static_cast<CCSprite*>(object)->setBatchNode(nullptr);
+        for (CCObject* object : *m_pChildren) {
+            if (CCSprite* child = dynamic_cast<CCSprite*>(object)) child->setBatchNode(nullptr);
+        }
     }
     CCNode::removeAllChildrenWithCleanup(cleanup);
 }

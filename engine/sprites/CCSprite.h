@@ -73,7 +73,7 @@ public:
     void setDisplayFrame(CCSpriteFrame* frame);
     // True when the sprite shows the frame's texture and rectangle.
     bool isFrameDisplayed(CCSpriteFrame* frame);
-    // A new autoreleased frame describing what the sprite shows.
+    // A new autoreleased frame describing what the sprite shows; null without a texture.
     CCSpriteFrame* displayFrame();
 
     void setFlipX(bool flipX);
@@ -94,8 +94,6 @@ public:
 
     // The batch that draws this sprite, or null when it draws itself.
     CCSpriteBatchNode* getBatchNode() const { return m_pobBatchNode; }
-    // Sets the batch for the sprite and its subtree; null lets them draw themselves. The batch calls it.
-    void setBatchNode(CCSpriteBatchNode* batchNode);
 
     using CCNode::addChild;
     void addChild(CCNode* child, int zOrder, int tag) override;
@@ -108,6 +106,8 @@ public:
 protected:
     friend class CCSpriteBatchNode;
 
+    // Sets the batch for the sprite and its subtree; null lets them draw themselves. The batch calls it.
+    void setBatchNode(CCSpriteBatchNode* batchNode);
     void colorChanged() override { updateColor(); }
     void updateBlendFunc();
     void setTextureCoords(const CCRect& rect);
