@@ -17,6 +17,10 @@ using namespace NetDataLogic;
 void netWriterWriteInt64Number(NetWriter* self, const char* name, double number);
 
 struct lua_State;
+typedef int lua_Object;
+
+// reader:pushNetDataStream(bytes [, statusCode]) for a response in a script string; false for anything but a string.
+bool netReaderPushBytes(NetReader* self, lua_State* L, lua_Object bytes, int statusCode);
 int tolua_CCHttpNetHelper_open(lua_State* L);
 
 #endif

@@ -46,9 +46,21 @@ TEST_F(NetScriptTest, ReaderRejectsRequestsWithoutAnAnswer)
     EXPECT_EQ(eval("NetReader:getInstance():pushNetDataStream(CCHttpRequest:create())"), "false");
     EXPECT_EQ(eval("NetReader:getInstance():pushNetDataStreamBase(CCHttpRequest:create())"), "false");
     EXPECT_EQ(eval("NetReader:getInstance():pushNetDataStream(nil)"), "false");
-    EXPECT_NE(eval("errorOf(function() NetReader:getInstance():pushNetDataStream(1) end)")
-                  .find("error in function 'pushNetDataStream'."),
+    EXPECT_NE(eval("errorOf(function() NetReader:getInstance():pushNetDataStreamBase(1) end)")
+                  .find("error in function 'pushNetDataStreamBase'."),
               std::string::npos);
+}
+
+TEST_F(NetScriptTest, ReaderTakesAResponseHeldInAScriptString)
+{
+    run("function i32(v) return string.char(v % 256, math.floor(v / 256) % 256, 0, 0) end "
+        "answer = i32(28) .. i32(5) .. i32(6) .. i32(0) .. i32(9) .. i32(0) .. i32(513)");
+    EXPECT_EQ(eval("NetReader:getInstance():pushNetDataStream(answer)"), "true");
+    EXPECT_EQ(eval("NetReader:getInstance():getResult()"), "5");
+    EXPECT_EQ(eval("NetReader:getInstance():getActionID()"), "9");
+    EXPECT_EQ(eval("NetReader:getInstance():readInt()"), "513");
+    EXPECT_EQ(eval("NetReader:getInstance():pushNetDataStream(answer:sub(1, 27))"), "false");
+    EXPECT_EQ(eval("NetReader:getInstance():pushNetDataStream(28)"), "false");
 }
 
 TEST_F(NetScriptTest, CryptoKeepsZeroBytes)
