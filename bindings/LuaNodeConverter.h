@@ -4,17 +4,25 @@
 class CCObject;
 class CCNode;
 class CCLayer;
+class CCSprite;
+class CCLabelTTF;
+class CCMenu;
+class CCMenuItem;
 
 // Down-casts for scripts (bound as LuaNodeConverter): each function gives the same object as its target kind, or
 // null when the object is null or not of that kind, and the script gets it under the target's script type.
 //
 // Targets, in registration order: node, layer, sprite, atlas label, bitmap-font label, TTF label, menu, menu item,
-// control button, table view, scroll view, nine-slice sprite, edit box. A target joins when its engine kind exists:
-// one declaration here, one line in LuaNodeConverter.cpp and one in LuaNodeConverter.pkg, in this order.
+// control button, table view, scroll view, nine-slice sprite, edit box. A target joins in its place when its engine
+// kind exists: one declaration here, one line in LuaNodeConverter.cpp and one in LuaNodeConverter.pkg.
 class LuaNodeConverter {
 public:
     static CCNode* convertToCCNode(CCObject* object);
     static CCLayer* convertToCCLayer(CCObject* object);
+    static CCSprite* convertToCCSprite(CCObject* object);
+    static CCLabelTTF* convertToCCLabelTTF(CCObject* object);
+    static CCMenu* convertToCCMenu(CCObject* object);
+    static CCMenuItem* convertToCCMenuItem(CCObject* object);
 };
 
 #endif

@@ -4,7 +4,10 @@
 #include "BindingProbe.h"
 #include "BindingTestFixture.h"
 #include "CCLayer.h"
+#include "CCMenu.h"
+#include "CCMenuItem.h"
 #include "CCNode.h"
+#include "CCSprite.h"
 
 namespace {
 
@@ -43,21 +46,40 @@ TEST_F(CustomLuaBindingTest, RegistrationPublishesTheModulesAndLeavesTheStackAlo
 
 TEST_F(CustomLuaBindingTest, NodeConverterDownCastsOrGivesNil)
 {
-    CCLayer* layer = CCLayer::create();
-    CCNode* node = CCNode::create();
-    BindingProbe* probe = BindingProbe::create();
-    stack->pushCCObject(layer, "CCNode");
-    lua_setglobal(L, "layerAsNode");
-    stack->pushCCObject(node, "CCNode");
-    lua_setglobal(L, "node");
-    stack->pushCCObject(probe, "BindingProbe");
-    lua_setglobal(L, "probe");
-    EXPECT_EQ("ok", run("local l = LuaNodeConverter:convertToCCLayer(layerAsNode) assert(l == layerAsNode) "
-                        "assert(tolua.type(l) == 'CCLayer', tolua.type(l)) "
-                        "assert(LuaNodeConverter:convertToCCNode(layerAsNode) == layerAsNode) "
-                        "assert(LuaNodeConverter:convertToCCLayer(node) == nil) "
-                        "assert(LuaNodeConverter:convertToCCNode(probe) == nil) "
-                        "assert(LuaNodeConverter:convertToCCNode(nil) == nil)"));
+    // Each object is pushed under the least derived type, as a container would hand it out.
+    const struct {
+        const char* name;
+        CCObject* object;
+    } objects[] = {
+        {"node", CCNode::create()},     {"layer", CCLayer::create()}, {"sprite", CCSprite::create()},
+        {"menu", CCMenu::create()},     {"item", CCMenuItem::create()}, {"probe", BindingProbe::create()},
+    };
+    for (const auto& o : objects) {
+        stack->pushCCObject(o.object, "CCObject");
+        lua_setglobal(L, o.name);
+    }
+    const struct {
+        const char* target;
+        const char* converts;  // the objects that convert; every other one gives nil
+    } targets[] = {
+        {"CCNode", "node layer sprite menu item"}, {"CCLayer", "layer menu"}, {"CCSprite", "sprite"},
+        {"CCLabelTTF", ""},                        {"CCMenu", "menu"},        {"CCMenuItem", "item"},
+    };
+    for (const auto& t : targets) {
+        for (const auto& o : objects) {
+            const bool converts = (" " + std::string(t.converts) + " ").find(std::string(" ") + o.name + " ") !=
+                                  std::string::npos;
+            const std::string call = std::string("LuaNodeConverter:convertTo") + t.target + "(" + o.name + ")";
+            SCOPED_TRACE(call);
+            EXPECT_EQ(converts ? "true" : "false", eval(call + " == " + o.name));
+        }
+        EXPECT_EQ("nil", eval(std::string("LuaNodeConverter:convertTo") + t.target + "(nil)"));
+    }
+    // The value takes the target's script type, and is never moved back to a less derived one.
+    stack->pushCCObject(CCMenu::create(), "CCObject");
+    lua_setglobal(L, "freshMenu");
+    EXPECT_EQ("CCLayer", eval("tolua.type(LuaNodeConverter:convertToCCLayer(freshMenu))"));
+    EXPECT_EQ("CCLayer", eval("tolua.type(LuaNodeConverter:convertToCCNode(freshMenu))"));
     const std::string error = eval("select(2, pcall(LuaNodeConverter.convertToCCNode, LuaNodeConverter, 'x'))");
     EXPECT_NE(std::string::npos, error.find("error in function 'convertToCCNode'.")) << error;
 }
