@@ -1,0 +1,24 @@
+#ifndef QV_APP_SCRIPTHOSTDEFAULTS_H
+#define QV_APP_SCRIPTHOSTDEFAULTS_H
+
+struct lua_State;
+
+// What the launch adds to the script host before any game script runs.
+//
+// os.exit(code) never ends the process from inside Lua, where the GL context, the pools and the script state would be
+// torn down mid-call. It asks the running application to stop after the current frame with that code (nil and true
+// give 0, false gives 1, a number its integer part) and then ends the running script by raising os.exitSignal, a
+// value no script error ever has. A __G__TRACKBACK__ should return quietly for it; the host's default one does.
+//
+// The default __G__TRACKBACK__ logs "[LUA ERROR] <message>" and the stack traceback, one log line per line, and counts
+// the error (the desktop player's exit code reports whether any occurred). Framework scripts may replace it.
+class ScriptHostDefaults {
+public:
+    static void install(lua_State* L);
+    // True when the value at index is os.exitSignal.
+    static bool isExitSignal(lua_State* L, int index);
+    // Errors the default __G__TRACKBACK__ has reported in this state.
+    static int reportedErrors(lua_State* L);
+};
+
+#endif
