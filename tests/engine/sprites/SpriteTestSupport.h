@@ -35,7 +35,7 @@ inline CCTexture2D* newQuadrantTexture(unsigned int size = 16)
 // The colours at the centres of the four quadrants of a square drawn with its lower-left corner at (x, y):
 // top-left, top-right, bottom-left, bottom-right.
 struct Quadrants {
-    ccColor4B tl, tr, bl, br;
+    ccColor4B colors[4];
 };
 
 inline Quadrants quadrantsAt(int x, int y, int size)
@@ -47,11 +47,9 @@ inline Quadrants quadrantsAt(int x, int y, int size)
 
 inline ::testing::AssertionResult quadrantsAre(const Quadrants& got, const Quadrants& want, int tolerance = 2)
 {
-    const ccColor4B* g = &got.tl;
-    const ccColor4B* w = &want.tl;
     const char* names[] = {"top-left", "top-right", "bottom-left", "bottom-right"};
     for (int i = 0; i < 4; ++i) {
-        ::testing::AssertionResult r = colorNear(g[i], w[i], tolerance);
+        ::testing::AssertionResult r = colorNear(got.colors[i], want.colors[i], tolerance);
         if (!r) return r << " (" << names[i] << " quadrant)";
     }
     return ::testing::AssertionSuccess();
