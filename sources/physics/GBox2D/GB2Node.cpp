@@ -9,6 +9,8 @@
 #include <box2d/b2_world.h>
 
 #include "CCLog.h"
+#include "CCSprite.h"
+#include "CCSpriteFrameCache.h"
 #include "sources/physics/GBox2D/GB2CollisionRegistry.h"
 #include "sources/physics/GBox2D/GB2Engine.h"
 #include "sources/physics/GBox2D/GB2ShapeCache.h"
@@ -180,6 +182,17 @@ void GB2Node::setParent(CCNode* parent, float z)
     display->removeFromParentAndCleanup(false);
     parent->addChild(display, static_cast<int>(z));
     display->release();
+}
+
+void GB2Node::setDisplayFrame(CCSpriteFrame* frame)
+{
+    if (auto* sprite = dynamic_cast<CCSprite*>(m_ccNode)) sprite->setDisplayFrame(frame);
+}
+
+void GB2Node::setDisplayFrameNamed(const char* name)
+{
+    if (!name) return;
+    setDisplayFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
 }
 
 void GB2Node::setCCNode(CCNode* node)

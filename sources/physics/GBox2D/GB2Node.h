@@ -8,6 +8,7 @@
 #include "CCNode.h"
 #include "sources/physics/GBox2D/GB2Object.h"
 
+class CCSpriteFrame;
 class b2Fixture;
 class b2World;
 struct b2FixtureDef;
@@ -56,6 +57,9 @@ public:
     // Adds the display node to parent as a child (z order z truncated to an integer).
     void setParent(CCNode* parent) override;
     void setParent(CCNode* parent, float z);
+    // The display node must be a sprite; other display nodes, a null frame or an unknown name change nothing.
+    void setDisplayFrame(CCSpriteFrame* frame);
+    void setDisplayFrameNamed(const char* name);
 
     virtual CCNode* getCCNode() { return m_ccNode; }
     virtual void setCCNode(CCNode* node);

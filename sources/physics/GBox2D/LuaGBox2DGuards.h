@@ -12,6 +12,7 @@
 #include <tolua++.h>
 
 #include "CCNode.h"
+#include "CCSpriteFrame.h"
 #include "CCTouch.h"
 #include "sources/physics/GBox2D/GB2Collision.h"
 #include "sources/physics/GBox2D/GB2CollisionRegistry.h"
@@ -21,6 +22,7 @@
 #include "sources/physics/GBox2D/GB2Node.h"
 #include "sources/physics/GBox2D/GB2Object.h"
 #include "sources/physics/GBox2D/GB2ShapeCache.h"
+#include "sources/physics/GBox2D/GB2Sprite.h"
 #include "sources/physics/GBox2D/GB2WorldContactListener.h"
 #include "sources/physics/GBox2D/LuaGBox2D.h"
 

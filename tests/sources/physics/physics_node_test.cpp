@@ -3,6 +3,7 @@
 
 #include "CCNode.h"
 #include "PhysicsTestFixture.h"
+#include "sources/physics/GBox2D/GB2Sprite.h"
 
 using namespace gbox2d;
 
@@ -210,4 +211,29 @@ TEST_F(PhysicsNodeTest, BodyOperationsNeedABody)
     node->setAngle(1);
     node->setCollisionMaskBits(1);
     EXPECT_FLOAT_EQ(0.0f, node->angularVelocity());
+}
+
+TEST_F(PhysicsNodeTest, SpriteThatCannotBeMadeLeavesABodyWithoutDisplay)
+{
+    CCNode* layer = CCNode::create();
+    layer->retain();
+    for (const char* name : {"missing.png", "#missing-frame", ""}) {
+        SCOPED_TRACE(name);
+        GB2Sprite* sprite = GB2Sprite::createWithSpriteDynamicBody("crate", name);
+        ASSERT_NE(nullptr, sprite);
+        EXPECT_EQ(nullptr, sprite->getCCNode());
+        ASSERT_NE(nullptr, sprite->getBody());
+        sprite->setParent(layer);
+        sprite->setScale(2);
+        sprite->setVisible(false);
+        sprite->setDisplayFrameNamed("missing-frame");
+        sprite->setCCPosition(CCPoint(64, 64));
+        EXPECT_FLOAT_EQ(2.0f, sprite->physicsPosition().x);
+        sprite->updateCCFromPhysics(0);
+        EXPECT_FLOAT_EQ(0.0f, sprite->widthInM());
+        sprite->deleteNow();
+    }
+    EXPECT_EQ(0u, layer->getChildrenCount());
+    EXPECT_EQ(0, engine->getWorld()->GetBodyCount());
+    layer->release();
 }
