@@ -1,6 +1,7 @@
 #include "CCLayer.h"
 
 #include "CCDirector.h"
+#include "CCScriptSupport.h"
 #include "CCTouchDispatcher.h"
 
 CCLayer* CCLayer::create()
@@ -22,10 +23,15 @@ bool CCLayer::init()
     return true;
 }
 
+CCLayer::~CCLayer() { releaseScriptHandler(&m_nScriptTouchHandler); }
+
 void CCLayer::registerWithTouchDispatcher()
 {
     CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    if (m_eTouchMode == kCCTouchesAllAtOnce) dispatcher->addStandardDelegate(this, m_nTouchPriority);
+    if (m_nScriptTouchHandler) {
+        if (m_bScriptMultiTouches) dispatcher->addStandardDelegate(this, m_nScriptTouchPriority);
+        else dispatcher->addTargetedDelegate(this, m_nScriptTouchPriority, m_bScriptSwallowsTouches);
+    } else if (m_eTouchMode == kCCTouchesAllAtOnce) dispatcher->addStandardDelegate(this, m_nTouchPriority);
     else dispatcher->addTargetedDelegate(this, m_nTouchPriority, m_bSwallowsTouches);
 }
 
@@ -77,6 +83,53 @@ void CCLayer::setSwallowsTouches(bool swallows)
     m_bSwallowsTouches = swallows;
     reregister();
 }
+
+void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int priority, bool swallowsTouches)
+{
+    if (handler != m_nScriptTouchHandler) releaseScriptHandler(&m_nScriptTouchHandler);
+    m_nScriptTouchHandler = handler;
+    m_bScriptMultiTouches = isMultiTouches;
+    m_nScriptTouchPriority = priority;
+    m_bScriptSwallowsTouches = swallowsTouches;
+    reregister();
+}
+
+void CCLayer::unregisterScriptTouchHandler()
+{
+    releaseScriptHandler(&m_nScriptTouchHandler);
+    reregister();
+}
+
+int CCLayer::scriptTouch(const char* event, CCTouch* touch)
+{
+    if (!m_nScriptTouchHandler) return 0;
+    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+    return engine ? engine->executeLayerTouchEvent(this, event, touch) : 0;
+}
+
+void CCLayer::scriptTouches(const char* event, CCSet* touches)
+{
+    if (!m_nScriptTouchHandler) return;
+    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->executeLayerTouchesEvent(this, event, touches);
+    }
+}
+
+bool CCLayer::ccTouchBegan(CCTouch* touch, CCEvent*) { return scriptTouch("began", touch) != 0; }
+
+void CCLayer::ccTouchMoved(CCTouch* touch, CCEvent*) { scriptTouch("moved", touch); }
+
+void CCLayer::ccTouchEnded(CCTouch* touch, CCEvent*) { scriptTouch("ended", touch); }
+
+void CCLayer::ccTouchCancelled(CCTouch* touch, CCEvent*) { scriptTouch("cancelled", touch); }
+
+void CCLayer::ccTouchesBegan(CCSet* touches, CCEvent*) { scriptTouches("began", touches); }
+
+void CCLayer::ccTouchesMoved(CCSet* touches, CCEvent*) { scriptTouches("moved", touches); }
+
+void CCLayer::ccTouchesEnded(CCSet* touches, CCEvent*) { scriptTouches("ended", touches); }
+
+void CCLayer::ccTouchesCancelled(CCSet* touches, CCEvent*) { scriptTouches("cancelled", touches); }
 
 CCLayerRGBA* CCLayerRGBA::create()
 {

@@ -28,13 +28,39 @@ public:
     virtual void setSwallowsTouches(bool swallows);
     bool isSwallowsTouches() const { return m_bSwallowsTouches; }
 
+    // A script touch handler takes the layer's touches (once touch is enabled): as one set per phase when
+    // isMultiTouches, otherwise one by one at the priority, swallowing as asked. The layer owns the handler and
+    // releases it when it is replaced, unregistered or the layer dies. The calls go through the installed script
+    // engine (CCScriptEngineProtocol::executeLayerTouchEvent / executeLayerTouchesEvent).
+    void registerScriptTouchHandler(int handler, bool isMultiTouches = false, int priority = 0,
+                                    bool swallowsTouches = false);
+    void unregisterScriptTouchHandler();
+    int getScriptTouchHandler() const { return m_nScriptTouchHandler; }
+
+    bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
+    void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
+    void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
+    void ccTouchCancelled(CCTouch* touch, CCEvent* event) override;
+    void ccTouchesBegan(CCSet* touches, CCEvent* event) override;
+    void ccTouchesMoved(CCSet* touches, CCEvent* event) override;
+    void ccTouchesEnded(CCSet* touches, CCEvent* event) override;
+    void ccTouchesCancelled(CCSet* touches, CCEvent* event) override;
+
+    ~CCLayer() override;
+
 protected:
     void reregister();
+    int scriptTouch(const char* event, CCTouch* touch);
+    void scriptTouches(const char* event, CCSet* touches);
 
     bool m_bTouchEnabled = false;
     int m_nTouchPriority = 0;
     ccTouchesMode m_eTouchMode = kCCTouchesAllAtOnce;
     bool m_bSwallowsTouches = true;
+    int m_nScriptTouchHandler = 0;
+    bool m_bScriptMultiTouches = false;
+    int m_nScriptTouchPriority = 0;
+    bool m_bScriptSwallowsTouches = false;
 };
 
 // A layer with colour and opacity.

@@ -12,6 +12,7 @@
 #include "CCGridBase.h"
 #include "CCMatrixStack.h"
 #include "CCScheduler.h"
+#include "CCScriptSupport.h"
 #include "CCTouch.h"
 
 namespace {
@@ -76,6 +77,8 @@ CCNode::~CCNode()
     }
     CC_SAFE_RELEASE(m_pUserObject);
     CC_SAFE_RELEASE(m_pShaderProgram);
+    releaseScriptHandler(&m_nScriptHandler);
+    releaseScriptHandler(&m_nUpdateScriptHandler);
 }
 
 bool CCNode::init() { return true; }
@@ -203,8 +206,11 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag)
     child->m_nTag = tag;
     child->setParent(this);
     if (m_bRunning) {
+        // A script handler of the child may remove it on enter: keep it alive until both calls are done.
+        child->retain();
         child->onEnter();
         child->onEnterTransitionDidFinish();
+        child->release();
     }
 }
 
@@ -309,40 +315,96 @@ void CCNode::onEnter()
         }
     }
     resumeSchedulerAndActions();
+    sendScriptEvent("enter");
 }
 
 void CCNode::onEnterTransitionDidFinish()
 {
-    ChildrenSnapshot snapshot(m_pChildren);
-    for (CCNode* child : snapshot.nodes()) {
-        if (child->m_pParent == this) child->onEnterTransitionDidFinish();
+    {
+        ChildrenSnapshot snapshot(m_pChildren);
+        for (CCNode* child : snapshot.nodes()) {
+            if (child->m_pParent == this) child->onEnterTransitionDidFinish();
+        }
     }
+    sendScriptEvent("enterTransitionFinish");
 }
 
 void CCNode::onExitTransitionDidStart()
 {
-    ChildrenSnapshot snapshot(m_pChildren);
-    for (CCNode* child : snapshot.nodes()) {
-        if (child->m_pParent == this) child->onExitTransitionDidStart();
+    {
+        ChildrenSnapshot snapshot(m_pChildren);
+        for (CCNode* child : snapshot.nodes()) {
+            if (child->m_pParent == this) child->onExitTransitionDidStart();
+        }
     }
+    sendScriptEvent("exitTransitionStart");
 }
 
 void CCNode::onExit()
 {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    ChildrenSnapshot snapshot(m_pChildren);
-    for (CCNode* child : snapshot.nodes()) {
-        if (child->m_pParent == this) child->onExit();
+    {
+        ChildrenSnapshot snapshot(m_pChildren);
+        for (CCNode* child : snapshot.nodes()) {
+            if (child->m_pParent == this) child->onExit();
+        }
     }
+    sendScriptEvent("exit");
 }
 
 void CCNode::cleanup()
 {
+    sendScriptEvent("cleanup");
     stopAllActions();
     unscheduleAllSelectors();
     ChildrenSnapshot snapshot(m_pChildren);
     for (CCNode* child : snapshot.nodes()) child->cleanup();
+}
+
+// ---------------------------------------------------------------------------------------------------------------------
+// Script hooks
+
+void CCNode::registerScriptHandler(int handler)
+{
+    if (handler == m_nScriptHandler) return;
+    releaseScriptHandler(&m_nScriptHandler);
+    m_nScriptHandler = handler;
+}
+
+void CCNode::unregisterScriptHandler() { releaseScriptHandler(&m_nScriptHandler); }
+
+void CCNode::scheduleUpdateWithPriorityLua(int handler, int priority)
+{
+    m_pScheduler->unscheduleUpdateForTarget(this);
+    if (handler != m_nUpdateScriptHandler) releaseScriptHandler(&m_nUpdateScriptHandler);
+    m_nUpdateScriptHandler = handler;
+    scheduleUpdateWithPriority(priority);
+}
+
+void CCNode::update(float dt)
+{
+    if (!m_nUpdateScriptHandler) return;
+    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->executeSchedule(m_nUpdateScriptHandler, dt);
+    }
+}
+
+void CCNode::sendScriptEvent(const char* event)
+{
+    if (!m_nScriptHandler) return;
+    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->executeNodeEvent(this, event);
+    }
+}
+
+void CCNode::releaseScriptHandler(int* handler)
+{
+    if (!*handler) return;
+    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->removeScriptHandler(*handler);
+    }
+    *handler = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -485,7 +547,11 @@ void CCNode::scheduleUpdateWithPriority(int priority)
     m_pScheduler->scheduleUpdateForTarget(this, priority, !m_bRunning);
 }
 
-void CCNode::unscheduleUpdate() { m_pScheduler->unscheduleUpdateForTarget(this); }
+void CCNode::unscheduleUpdate()
+{
+    m_pScheduler->unscheduleUpdateForTarget(this);
+    releaseScriptHandler(&m_nUpdateScriptHandler);
+}
 
 void CCNode::schedule(SEL_SCHEDULE selector) { schedule(selector, 0, kCCRepeatForever, 0); }
 

@@ -163,6 +163,18 @@ public:
     void setGrid(CCGridBase* grid);
     CCCamera* getCamera();
 
+    // Script hooks, called through the installed script engine. The event handler hears "enter" and
+    // "enterTransitionFinish" after the subtree has entered, "exitTransitionStart" and "exit" after it has left, and
+    // "cleanup" before the subtree is cleaned up. The script update calls its handler with dt each frame from update();
+    // unscheduleUpdate() drops it. The node owns both handlers: they are released in the script engine when replaced,
+    // dropped or when the node dies.
+    void registerScriptHandler(int handler);
+    void unregisterScriptHandler();
+    int getScriptHandler() const { return m_nScriptHandler; }
+    void scheduleUpdateWithPriorityLua(int handler, int priority);
+    int getUpdateScriptHandler() const { return m_nUpdateScriptHandler; }
+    void update(float dt) override;
+
     // Touch-delegate accessors; a plain node has touch off and priority 0.
     virtual bool isTouchEnabled() { return false; }
     virtual void setTouchEnabled(bool enabled) { (void)enabled; }
@@ -174,6 +186,9 @@ protected:
     void insertChild(CCNode* child, int zOrder);
     void detachChild(CCNode* child, bool doCleanup);
     void markTransformDirty() { m_bTransformDirty = m_bInverseDirty = true; }
+    void sendScriptEvent(const char* event);
+    // Releases *handler in the script engine, if one is installed, and sets it to 0.
+    static void releaseScriptHandler(int* handler);
 
     CCPoint m_obPosition;
     CCPoint m_obAnchorPoint;
@@ -203,6 +218,8 @@ protected:
     CCActionManager* m_pActionManager = nullptr;
     CCGridBase* m_pGrid = nullptr;
     CCCamera* m_pCamera = nullptr;
+    int m_nScriptHandler = 0;
+    int m_nUpdateScriptHandler = 0;
 };
 
 // The tag of a node that has none.

@@ -1,6 +1,12 @@
 #include "CCLuaEngine.h"
 
+#include <lua.hpp>
+
+#include "CCEngineBindings.h"
+#include "CCLayer.h"
 #include "CCLuaStack.h"
+#include "CCSet.h"
+#include "CCTouch.h"
 
 namespace {
 CCLuaEngine* s_defaultEngine = nullptr;
@@ -12,7 +18,7 @@ CCLuaEngine* CCLuaEngine::defaultEngine()
     return s_defaultEngine;
 }
 
-CCLuaEngine::CCLuaEngine() : m_stack(new CCLuaStack()) {}
+CCLuaEngine::CCLuaEngine() : m_stack(new CCLuaStack()) { CCEngineBindings::open(m_stack->getLuaState()); }
 
 CCLuaEngine::~CCLuaEngine()
 {
@@ -36,6 +42,53 @@ int CCLuaEngine::executeNotificationEvent(int handler, const char* name)
 }
 
 void CCLuaEngine::addSearchPath(const char* path) { m_stack->addSearchPath(path); }
+
+int CCLuaEngine::executeNodeEvent(CCNode* node, const char* event)
+{
+    const int handler = node->getScriptHandler();
+    if (!handler) return 0;
+    m_stack->pushString(event);
+    return m_stack->executeFunctionByHandler(handler, 1);
+}
+
+int CCLuaEngine::executeSchedule(int handler, float dt)
+{
+    if (!handler) return 0;
+    m_stack->pushFloat(dt);
+    return m_stack->executeFunctionByHandler(handler, 1);
+}
+
+int CCLuaEngine::executeLayerTouchEvent(CCLayer* layer, const char* event, CCTouch* touch)
+{
+    const int handler = layer->getScriptTouchHandler();
+    if (!handler) return 0;
+    const CCPoint location = touch->getLocation();
+    m_stack->pushString(event);
+    m_stack->pushFloat(location.x);
+    m_stack->pushFloat(location.y);
+    return m_stack->executeFunctionByHandlerForResult(handler, 3);
+}
+
+int CCLuaEngine::executeLayerTouchesEvent(CCLayer* layer, const char* event, CCSet* touches)
+{
+    const int handler = layer->getScriptTouchHandler();
+    if (!handler) return 0;
+    lua_State* L = m_stack->getLuaState();
+    m_stack->pushString(event);
+    lua_createtable(L, static_cast<int>(touches->count() * 3), 0);
+    int slot = 0;
+    for (CCObject* object : *touches) {
+        const CCTouch* touch = static_cast<const CCTouch*>(object);
+        const CCPoint location = touch->getLocation();
+        lua_pushnumber(L, location.x);
+        lua_rawseti(L, -2, ++slot);
+        lua_pushnumber(L, location.y);
+        lua_rawseti(L, -2, ++slot);
+        lua_pushinteger(L, touch->getID());
+        lua_rawseti(L, -2, ++slot);
+    }
+    return m_stack->executeFunctionByHandlerForResult(handler, 2);
+}
 
 int CCLuaEngine::executeObjectEvent(int handler, CCObject* object, const char* typeName)
 {

@@ -9,7 +9,7 @@ class CCLuaStack;
 
 // The script engine of the game: one Lua stack, reached by the engine through CCScriptEngineProtocol.
 //
-// defaultEngine() creates the engine on first use; the launch installs it in CCScriptEngineManager, which owns it
+// defaultEngine() creates the engine on first use, with the engine's own binding modules already open in its state; the launch installs it in CCScriptEngineManager, which owns it
 // from then on and deletes it when the engine is removed or replaced. After that, defaultEngine() creates a new one.
 class CCLuaEngine : public CCScriptEngineProtocol {
 public:
@@ -25,6 +25,10 @@ public:
     int executeGlobalFunction(const char* name) override;
     // The observer is called with the notification's name as its one argument.
     int executeNotificationEvent(int handler, const char* name) override;
+    int executeNodeEvent(CCNode* node, const char* event) override;
+    int executeSchedule(int handler, float dt) override;
+    int executeLayerTouchEvent(CCLayer* layer, const char* event, CCTouch* touch) override;
+    int executeLayerTouchesEvent(CCLayer* layer, const char* event, CCSet* touches) override;
     int executeObjectEvent(int handler, CCObject* object, const char* typeName) override;
 
     void addSearchPath(const char* path);

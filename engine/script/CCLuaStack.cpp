@@ -408,7 +408,7 @@ int CCLuaStack::executeString(const char* code)
     const int top = lua_gettop(m_state);
     int status = luaLoadBuffer(m_state, code, strlen(code), code);
     if (status == 0) {
-        status = callFunction(0);
+        status = callFunction(0, 0);
     } else {
         reportError(lua_tostring(m_state, -1));
     }
@@ -429,7 +429,7 @@ int CCLuaStack::executeScriptFile(const char* filename)
     const int top = lua_gettop(m_state);
     int status = luaLoadBuffer(m_state, content.data(), content.size(), ("@" + fullPath).c_str());
     if (status == 0) {
-        status = callFunction(0);
+        status = callFunction(0, 0);
     } else {
         reportError(lua_tostring(m_state, -1));
     }
@@ -444,7 +444,7 @@ int CCLuaStack::executeGlobalFunction(const char* name)
     lua_getglobal(m_state, name);
     int status = LUA_ERRRUN;
     if (lua_isfunction(m_state, -1)) {
-        status = callFunction(0);
+        status = callFunction(0, 0);
     } else {
         reportError(("name '" + std::string(name) + "' does not represent a Lua function").c_str());
     }
@@ -458,13 +458,25 @@ int CCLuaStack::executeFunctionByHandler(int handler, int argumentCount)
     int status = LUA_ERRRUN;
     if (pushFunctionByHandler(handler)) {
         lua_insert(m_state, base + 1);
-        status = callFunction(argumentCount);
+        status = callFunction(argumentCount, 0);
     }
     lua_settop(m_state, base);
     return status;
 }
 
-int CCLuaStack::callFunction(int argumentCount)
+int CCLuaStack::executeFunctionByHandlerForResult(int handler, int argumentCount)
+{
+    const int base = lua_gettop(m_state) - argumentCount;
+    int result = 0;
+    if (pushFunctionByHandler(handler)) {
+        lua_insert(m_state, base + 1);
+        if (callFunction(argumentCount, 1) == 0) result = toHandlerResult(m_state, -1);
+    }
+    lua_settop(m_state, base);
+    return result;
+}
+
+int CCLuaStack::callFunction(int argumentCount, int resultCount)
 {
     const int functionIndex = lua_gettop(m_state) - argumentCount;
     int handlerIndex = 0;
@@ -475,7 +487,7 @@ int CCLuaStack::callFunction(int argumentCount)
     } else {
         lua_pop(m_state, 1);
     }
-    const int status = lua_pcall(m_state, argumentCount, 0, handlerIndex);
+    const int status = lua_pcall(m_state, argumentCount, resultCount, handlerIndex);
     if (status != 0) {
         if (!handlerIndex) {
             const char* message = lua_tostring(m_state, -1);

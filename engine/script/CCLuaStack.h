@@ -64,6 +64,9 @@ public:
     // Calls the function of handler with the argumentCount values on top of the stack (they are consumed either
     // way), keeping no result; 0 on success, non-zero when the call fails or no function has that handler.
     int executeFunctionByHandler(int handler, int argumentCount);
+    // The same call keeping the function's one result, read with toHandlerResult: 0 when the call fails or no
+    // function has that handler. The stack is left as it was below the arguments.
+    int executeFunctionByHandlerForResult(int handler, int argumentCount);
 
     void addSearchPath(const char* path);
     // False when the archive cannot be read, decrypted or opened, or when one of its scripts does not compile (the
@@ -94,7 +97,7 @@ public:
     static std::string moduleNameForEntry(const std::string& entryName);  // empty for an entry that is not ".lua"
 
 private:
-    int callFunction(int argumentCount);
+    int callFunction(int argumentCount, int resultCount);
     void reportError(const char* message);
     bool preloadChunk(const std::string& entry, const std::string& module, const std::string& chunk);
 

@@ -1,0 +1,286 @@
+#include "CCScriptGuards.h"
+
+#include <memory>
+
+#include "CCLuaStack.h"
+#include "CCScriptSupport.h"
+
+namespace {
+
+[[noreturn]] void fail(lua_State* L, const char* function, const char* reason)
+{
+    luaL_error(L, "error in function '%s': %s", function, reason);
+    abort();  // luaL_error does not return
+}
+
+int functionHandler(lua_State* L, lua_Object index, const char* function)
+{
+    if (lua_type(L, index) != LUA_TFUNCTION) fail(L, function, "a function was expected");
+    return CCLuaStack::registerScriptHandler(L, index);
+}
+
+// A handler held by a scheduled function: released in the script engine once the last copy of the function is gone,
+// that is when the entry is unscheduled or its scheduler dies.
+class ScheduledHandler {
+public:
+    explicit ScheduledHandler(int handler) : m_handler(handler) {}
+    ScheduledHandler(const ScheduledHandler&) = delete;
+    ScheduledHandler& operator=(const ScheduledHandler&) = delete;
+    ~ScheduledHandler()
+    {
+        if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+            engine->removeScriptHandler(m_handler);
+        }
+    }
+    void call(float dt) const
+    {
+        if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+            engine->executeSchedule(m_handler, dt);
+        }
+    }
+
+private:
+    int m_handler;
+};
+
+bool isAncestorOrSelf(const CCNode* node, const CCNode* of)
+{
+    for (const CCNode* at = of; at; at = at->getParent()) {
+        if (at == node) return true;
+    }
+    return false;
+}
+
+void checkChild(CCNode* self, lua_State* L, CCNode* child)
+{
+    if (!child) fail(L, "addChild", "the child is nil");
+    if (child->getParent()) fail(L, "addChild", "the child already has a parent");
+    if (isAncestorOrSelf(child, self)) fail(L, "addChild", "a node cannot be added below itself");
+}
+
+void checkTag(lua_State* L, int tag, const char* function)
+{
+    if (tag == kCCNodeTagInvalid) fail(L, function, "the tag -1 marks a node without a tag");
+}
+
+void checkIndex(lua_State* L, unsigned int index, unsigned int count, const char* function)
+{
+    if (index >= count) fail(L, function, "the index is out of range");
+}
+
+void checkObject(lua_State* L, const CCObject* object, const char* function)
+{
+    if (!object) fail(L, function, "the object is nil");
+}
+
+void checkDelegate(lua_State* L, const CCNode* delegate, const char* function)
+{
+    if (!delegate) fail(L, function, "the delegate is nil");
+}
+
+}  // namespace
+
+namespace ccscript {
+
+void addChild(CCNode* self, lua_State* L, CCNode* child)
+{
+    checkChild(self, L, child);
+    self->addChild(child);
+}
+
+void addChild(CCNode* self, lua_State* L, CCNode* child, int zOrder)
+{
+    checkChild(self, L, child);
+    self->addChild(child, zOrder);
+}
+
+void addChild(CCNode* self, lua_State* L, CCNode* child, int zOrder, int tag)
+{
+    checkChild(self, L, child);
+    self->addChild(child, zOrder, tag);
+}
+
+void removeChildByTag(CCNode* self, lua_State* L, int tag, bool cleanup)
+{
+    checkTag(L, tag, "removeChildByTag");
+    self->removeChildByTag(tag, cleanup);
+}
+
+CCNode* getChildByTag(CCNode* self, lua_State* L, int tag)
+{
+    checkTag(L, tag, "getChildByTag");
+    return self->getChildByTag(tag);
+}
+
+void reorderChild(CCNode* self, lua_State* L, CCNode* child, int zOrder)
+{
+    if (!child) fail(L, "reorderChild", "the child is nil");
+    self->reorderChild(child, zOrder);
+}
+
+float getScale(CCNode* self, lua_State* L)
+{
+    if (self->getScaleX() != self->getScaleY()) fail(L, "getScale", "scaleX and scaleY differ; read them apart");
+    return self->getScaleX();
+}
+
+float getRotation(CCNode* self, lua_State* L)
+{
+    if (self->getRotationX() != self->getRotationY()) {
+        fail(L, "getRotation", "rotationX and rotationY differ; read them apart");
+    }
+    return self->getRotationX();
+}
+
+CCPoint convertTouchToNodeSpace(CCNode* self, lua_State* L, CCTouch* touch)
+{
+    if (!touch) fail(L, "convertTouchToNodeSpace", "the touch is nil");
+    return self->convertTouchToNodeSpace(touch);
+}
+
+CCPoint convertTouchToNodeSpaceAR(CCNode* self, lua_State* L, CCTouch* touch)
+{
+    if (!touch) fail(L, "convertTouchToNodeSpaceAR", "the touch is nil");
+    return self->convertTouchToNodeSpaceAR(touch);
+}
+
+void registerScriptHandler(CCNode* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandler(functionHandler(L, function, "registerScriptHandler"));
+}
+
+void scheduleUpdateWithPriorityLua(CCNode* self, lua_State* L, lua_Object function, int priority)
+{
+    self->scheduleUpdateWithPriorityLua(functionHandler(L, function, "scheduleUpdateWithPriorityLua"), priority);
+}
+
+void registerScriptTouchHandler(CCLayer* self, lua_State* L, lua_Object function, bool isMultiTouches, int priority,
+                                bool swallowsTouches)
+{
+    const int handler = functionHandler(L, function, "registerScriptTouchHandler");
+    self->registerScriptTouchHandler(handler, isMultiTouches, priority, swallowsTouches);
+}
+
+void runWithScene(CCDirector* self, lua_State* L, CCScene* scene)
+{
+    if (!scene) fail(L, "runWithScene", "the scene is nil");
+    if (self->getRunningScene()) fail(L, "runWithScene", "a scene is already running; use replaceScene");
+    self->runWithScene(scene);
+}
+
+void replaceScene(CCDirector* self, lua_State* L, CCScene* scene)
+{
+    if (!scene) fail(L, "replaceScene", "the scene is nil");
+    self->replaceScene(scene);
+}
+
+void pushScene(CCDirector* self, lua_State* L, CCScene* scene)
+{
+    if (!scene) fail(L, "pushScene", "the scene is nil");
+    self->pushScene(scene);
+}
+
+void popScene(CCDirector* self, lua_State* L)
+{
+    if (!self->getRunningScene()) fail(L, "popScene", "no scene is running");
+    self->popScene();
+}
+
+unsigned int scheduleScriptFunc(CCScheduler* self, lua_State* L, lua_Object function, float interval, bool paused)
+{
+    if (paused) fail(L, "scheduleScriptFunc", "a script entry cannot start paused");
+    if (interval < 0) fail(L, "scheduleScriptFunc", "the interval is negative");
+    auto handler = std::make_shared<ScheduledHandler>(functionHandler(L, function, "scheduleScriptFunc"));
+    return self->scheduleFunction([handler](float dt) { handler->call(dt); }, interval);
+}
+
+CCObject* objectAtIndex(CCArray* self, lua_State* L, unsigned int index)
+{
+    checkIndex(L, index, self->count(), "objectAtIndex");
+    return self->objectAtIndex(index);
+}
+
+void addObject(CCArray* self, lua_State* L, CCObject* object)
+{
+    checkObject(L, object, "addObject");
+    self->addObject(object);
+}
+
+void insertObject(CCArray* self, lua_State* L, CCObject* object, unsigned int index)
+{
+    checkObject(L, object, "insertObject");
+    checkIndex(L, index, self->count() + 1, "insertObject");
+    self->insertObject(object, index);
+}
+
+void removeObjectAtIndex(CCArray* self, lua_State* L, unsigned int index, bool releaseObj)
+{
+    checkIndex(L, index, self->count(), "removeObjectAtIndex");
+    self->removeObjectAtIndex(index, releaseObj);
+}
+
+void exchangeObjectAtIndex(CCArray* self, lua_State* L, unsigned int index1, unsigned int index2)
+{
+    checkIndex(L, index1, self->count(), "exchangeObjectAtIndex");
+    checkIndex(L, index2, self->count(), "exchangeObjectAtIndex");
+    self->exchangeObjectAtIndex(index1, index2);
+}
+
+void replaceObjectAtIndex(CCArray* self, lua_State* L, unsigned int index, CCObject* object)
+{
+    checkObject(L, object, "replaceObjectAtIndex");
+    checkIndex(L, index, self->count(), "replaceObjectAtIndex");
+    self->replaceObjectAtIndex(index, object);
+}
+
+void setObject(CCDictionary* self, lua_State* L, CCObject* object, const char* key)
+{
+    checkObject(L, object, "setObject");
+    if (self->keyKind() == CCDictionary::kKeyInt) fail(L, "setObject", "the dictionary has integer keys");
+    self->setObject(object, key);
+}
+
+void addObject(CCSet* self, lua_State* L, CCObject* object)
+{
+    checkObject(L, object, "addObject");
+    self->addObject(object);
+}
+
+void addStandardDelegate(CCTouchDispatcher* self, lua_State* L, CCNode* delegate, int priority)
+{
+    checkDelegate(L, delegate, "addStandardDelegate");
+    self->addStandardDelegate(delegate, priority);
+}
+
+void addTargetedDelegate(CCTouchDispatcher* self, lua_State* L, CCNode* delegate, int priority, bool swallowsTouches)
+{
+    checkDelegate(L, delegate, "addTargetedDelegate");
+    self->addTargetedDelegate(delegate, priority, swallowsTouches);
+}
+
+void removeDelegate(CCTouchDispatcher* self, lua_State* L, CCNode* delegate)
+{
+    checkDelegate(L, delegate, "removeDelegate");
+    self->removeDelegate(delegate);
+}
+
+void setPriority(CCTouchDispatcher* self, lua_State* L, int priority, CCNode* delegate)
+{
+    checkDelegate(L, delegate, "setPriority");
+    self->setPriority(priority, delegate);
+}
+
+CCTouchHandler* findHandler(CCTouchDispatcher* self, lua_State* L, CCNode* delegate)
+{
+    checkDelegate(L, delegate, "findHandler");
+    return self->findHandler(delegate);
+}
+
+void registerScriptObserver(CCNotificationCenter* self, lua_State* L, CCObject* target, lua_Object function,
+                            const char* name)
+{
+    if (!name) fail(L, "registerScriptObserver", "the name is nil");
+    self->registerScriptObserver(target, functionHandler(L, function, "registerScriptObserver"), name);
+}
+
+}  // namespace ccscript
