@@ -3,6 +3,7 @@
 #include "CCArray.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
+#include "CCGridBase.h"
 #include "CCMatrixStack.h"
 #include "CCShaderCache.h"
 #include "CCSprite.h"
@@ -147,6 +148,11 @@ void CCSpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup)
 
 void CCSpriteBatchNode::visit()
 {
+    // A grid needs the node's own walk around the draw; the batched children met on the way draw nothing.
+    if (m_pGrid && m_pGrid->isActive()) {
+        CCNode::visit();
+        return;
+    }
     if (!m_bVisible) return;
     ccglPushMatrix();
     transform();
