@@ -60,12 +60,13 @@ std::string SimpleAudioEngine::resolve(const char* path, const char* operation)
         return std::string();
     }
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    std::string fullPath = files->fullPathForFilename(path);
-    if (!files->isFileExist(fullPath)) {
+    // The name, not the full path, is checked: with a relative resource root the full path is relative too, and
+    // resolving it a second time would look under the root twice.
+    if (!files->isFileExist(path)) {
         CCLog("SimpleAudioEngine: %s: no sound file \"%s\"", operation, path);
         return std::string();
     }
-    return fullPath;
+    return files->fullPathForFilename(path);
 }
 
 void SimpleAudioEngine::record(const std::string& line)

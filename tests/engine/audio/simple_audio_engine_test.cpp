@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "CCFileUtils.h"
@@ -144,6 +145,17 @@ TEST_F(SimpleAudioEngineTest, MissingFilesLogAndChangeNothing)
     EXPECT_TRUE(log.contains("SimpleAudioEngine: playEffect: no sound file \"res/snd/nothing.mp3\""));
     EXPECT_TRUE(log.contains("SimpleAudioEngine: playBackgroundMusic without a file name"));
     EXPECT_EQ(log.lines().size(), 15u);
+}
+
+// The desktop player gives the project folder as it was typed, often relative to the working directory.
+TEST_F(SimpleAudioEngineTest, FindsSoundsUnderARelativeResourceRoot)
+{
+    const std::string relative = std::filesystem::relative(testDataPath("audio")).string();
+    ASSERT_FALSE(CCFileUtils::isAbsolutePath(relative));
+    CCFileUtils::sharedFileUtils()->setResourceRoot(relative);
+    EXPECT_NE(audio->playEffect("res/snd/beep.wav"), 0u);
+    audio->playBackgroundMusic("res/snd/chime.wav", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
 }
 
 TEST_F(SimpleAudioEngineTest, PlayingOneEffectTooManyStopsTheOldest)
