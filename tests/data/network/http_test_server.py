@@ -6,9 +6,16 @@ GET  /drop     closes the connection without answering
 GET  /slow     answers after 5 seconds
 GET  /binary   200, 256 bytes 0..255
 any  /echo     200, body "<method> <X-Echo header> <request body>"
+
+With the argument "tls" it speaks HTTPS with a self-signed certificate made at start (openssl), which a client that
+verifies its peers must refuse.
 """
+import os
 import socket
+import ssl
+import subprocess
 import sys
+import tempfile
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -75,5 +82,16 @@ class Server(ThreadingHTTPServer):
 
 
 server = Server(("127.0.0.1", 0), Handler)
+if "tls" in sys.argv[1:]:
+    folder = tempfile.mkdtemp()
+    key, cert = os.path.join(folder, "key.pem"), os.path.join(folder, "cert.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                    "-days", "1", "-subj", "/CN=127.0.0.1"], check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    os.remove(key)
+    os.remove(cert)
+    os.rmdir(folder)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 print("PORT %d" % server.server_address[1], flush=True)
 server.serve_forever()

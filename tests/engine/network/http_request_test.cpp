@@ -108,6 +108,21 @@ TEST_F(HttpRequestTest, TimeoutEndsTheExchangeWithoutAnAnswer)
     EXPECT_NE(std::string(r->getErrorBuffer()).find("timed out"), std::string::npos) << r->getErrorBuffer();
 }
 
+TEST_F(HttpRequestTest, ASelfSignedPeerIsRefused)
+{
+    LoopbackServer tlsServer(testDataPath("network/http_test_server.py"), {"tls"});
+    ASSERT_TRUE(tlsServer.isRunning());
+    CCHttpRequest* r = request("/hello");
+    std::string url = tlsServer.url("/hello");
+    url.replace(0, 4, "https");
+    r->setUrl(url.c_str());
+    ASSERT_TRUE(finish(r));
+    EXPECT_FALSE(r->isSucceed());
+    EXPECT_EQ(r->getResponseCode(), 0);
+    EXPECT_EQ(r->getResponseDataLength(), 0);
+    EXPECT_NE(std::string(r->getErrorBuffer()).find("certificate"), std::string::npos) << r->getErrorBuffer();
+}
+
 TEST_F(HttpRequestTest, MethodsHeadersAndBodiesReachTheServer)
 {
     const std::string body("a\0b", 3);
