@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "CCLog.h"
 #include "bindings/LuaExtensions.h"
 
 // The openers of every row, built or not: a module joins the table by replacing nullptr with its opener below.
@@ -78,6 +79,16 @@ const CustomLuaBinding::Module kModules[] = {
     /* 34 */ {"UpdateListener", nullptr},
 };
 
+// Runs one opener in a protected frame of its own, so that a module that fails to open is reported and the launch
+// goes on with the others instead of ending in a panic.
+int openModule(lua_State* L)
+{
+    const auto* module = static_cast<const CustomLuaBinding::Module*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    module->open(L);
+    return 0;
+}
+
 }  // namespace
 
 void CustomLuaBinding::bindLua(lua_State* L)
@@ -85,7 +96,9 @@ void CustomLuaBinding::bindLua(lua_State* L)
     const int top = lua_gettop(L);
     for (const Module& module : kModules) {
         if (!module.open) continue;
-        module.open(L);
+        if (lua_cpcall(L, openModule, const_cast<Module*>(&module)) != 0) {
+            CCLog("[LUA ERROR] the binding module %s did not open: %s", module.name, lua_tostring(L, -1));
+        }
         lua_settop(L, top);
     }
 }
