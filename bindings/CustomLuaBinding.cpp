@@ -75,8 +75,8 @@ const CustomLuaBinding::Module kModules[] = {
     /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
     /* 31 */ {"PluginVoidArrayExtension", nullptr},
     /* 32 */ {"PluginGifExtension", nullptr},
-    /* 33 */ {"AssetsManagerEx", nullptr},
-    /* 34 */ {"UpdateListener", nullptr},
+    /* 33 */ {"AssetsManagerEx", tolua_AssetsManagerEx_open},
+    /* 34 */ {"UpdateListener", tolua_UpdateListener_open},
 };
 
 // Runs one opener in a protected frame of its own, so that a module that fails to open is reported and the launch

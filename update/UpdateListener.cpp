@@ -2,6 +2,17 @@
 
 #include "update/UpdateScriptBridge.h"
 
+UpdateListener::~UpdateListener() {
+    replace(&m_errorHandler, 0);
+    replace(&m_progressHandler, 0);
+    replace(&m_successHandler, 0);
+}
+
+void UpdateListener::replace(int* slot, int handler) {
+    if (*slot != handler) UpdateScriptBridge::release(*slot);
+    *slot = handler;
+}
+
 void UpdateListener::onError(AssetsManagerEx::ErrorCode errorCode) {
     callScriptHandler(m_errorHandler, errorCode);
 }

@@ -3,16 +3,22 @@
 
 #include "update/AssetsManagerExDelegateProtocol.h"
 
-// A ready-made delegate that forwards an update's three notifications to three script functions. The handlers are
-// plain ints: unregistering sets one to 0, and 0 is never called.
+// A ready-made delegate that forwards an update's three notifications to three script functions. The listener owns
+// its handlers: registering one releases the handler it replaces, unregistering releases it and sets it to 0, and the
+// destructor releases all three. Handler 0 is never called.
 class UpdateListener : public AssetsManagerExDelegateProtocol {
 public:
-    void registerScriptHandlerError(int handler) { m_errorHandler = handler; }
-    void registerScriptHandlerProgress(int handler) { m_progressHandler = handler; }
-    void registerScriptHandlerSuccess(int handler) { m_successHandler = handler; }
-    void unregisterScriptHandlerError() { m_errorHandler = 0; }
-    void unregisterScriptHandlerProgress() { m_progressHandler = 0; }
-    void unregisterScriptHandlerSuccess() { m_successHandler = 0; }
+    UpdateListener() = default;
+    ~UpdateListener() override;
+    UpdateListener(const UpdateListener&) = delete;
+    UpdateListener& operator=(const UpdateListener&) = delete;
+
+    void registerScriptHandlerError(int handler) { replace(&m_errorHandler, handler); }
+    void registerScriptHandlerProgress(int handler) { replace(&m_progressHandler, handler); }
+    void registerScriptHandlerSuccess(int handler) { replace(&m_successHandler, handler); }
+    void unregisterScriptHandlerError() { replace(&m_errorHandler, 0); }
+    void unregisterScriptHandlerProgress() { replace(&m_progressHandler, 0); }
+    void unregisterScriptHandlerSuccess() { replace(&m_successHandler, 0); }
 
     // Every code is reported, kCreateFile (0) included.
     void onError(AssetsManagerEx::ErrorCode errorCode) override;
@@ -26,6 +32,8 @@ public:
     void callScriptHandler(int handler);
 
 private:
+    static void replace(int* slot, int handler);
+
     int m_errorHandler = 0;
     int m_progressHandler = 0;
     int m_successHandler = 0;

@@ -1,33 +1,72 @@
 #include "update/UpdateScriptBridge.h"
 
 #include "CCScriptSupport.h"
+#include "bindings/LuaHandlerCall.h"
 
 namespace {
-UpdateScriptBridge::Hooks g_hooks;
+
+void callWithEventDefault(int handler, const char* eventName)
+{
+    LuaHandlerCall::call(handler, {eventName});
 }
 
-void UpdateScriptBridge::setHooks(const Hooks& hooks) {
+void callWithNumberDefault(int handler, int number)
+{
+    LuaHandlerCall::call(handler, {number});
+}
+
+void callWithoutArgumentsDefault(int handler)
+{
+    LuaHandlerCall::call(handler);
+}
+
+void releaseDefault(int handler)
+{
+    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->removeScriptHandler(handler);
+    }
+}
+
+UpdateScriptBridge::Hooks defaultHooks()
+{
+    UpdateScriptBridge::Hooks hooks;
+    hooks.callWithEvent = callWithEventDefault;
+    hooks.callWithNumber = callWithNumberDefault;
+    hooks.callWithoutArguments = callWithoutArgumentsDefault;
+    hooks.release = releaseDefault;
+    return hooks;
+}
+
+UpdateScriptBridge::Hooks g_hooks = defaultHooks();
+
+}  // namespace
+
+void UpdateScriptBridge::setHooks(const Hooks& hooks)
+{
     g_hooks = hooks;
 }
 
-void UpdateScriptBridge::callWithEvent(int handler, const char* eventName) {
+void UpdateScriptBridge::resetHooks()
+{
+    g_hooks = defaultHooks();
+}
+
+void UpdateScriptBridge::callWithEvent(int handler, const char* eventName)
+{
     if (handler != 0 && g_hooks.callWithEvent) g_hooks.callWithEvent(handler, eventName);
 }
 
-void UpdateScriptBridge::callWithNumber(int handler, int number) {
+void UpdateScriptBridge::callWithNumber(int handler, int number)
+{
     if (handler != 0 && g_hooks.callWithNumber) g_hooks.callWithNumber(handler, number);
 }
 
-void UpdateScriptBridge::callWithoutArguments(int handler) {
+void UpdateScriptBridge::callWithoutArguments(int handler)
+{
     if (handler != 0 && g_hooks.callWithoutArguments) g_hooks.callWithoutArguments(handler);
 }
 
-void UpdateScriptBridge::release(int handler) {
-    if (handler == 0) return;
-    if (g_hooks.release) {
-        g_hooks.release(handler);
-        return;
-    }
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (engine) engine->removeScriptHandler(handler);
+void UpdateScriptBridge::release(int handler)
+{
+    if (handler != 0 && g_hooks.release) g_hooks.release(handler);
 }

@@ -1,10 +1,9 @@
 #ifndef QV_UPDATE_UPDATESCRIPTBRIDGE_H
 #define QV_UPDATE_UPDATESCRIPTBRIDGE_H
 
-// The one way the updater reaches scripts. The updater stores script handlers as plain ints and calls them only
-// through these functions, on the render thread; the binding modules connect the hooks to the library's script
-// handler call. A hook that is not connected does nothing, except the release, which falls back to the installed
-// script engine so that replaced handlers are never leaked.
+// The one way the updater reaches scripts, on the render thread. By default every call goes through the library's
+// script handler call (LuaHandlerCall) and a release through the installed script engine; tests replace the hooks to
+// watch what the updater sends.
 class UpdateScriptBridge {
 public:
     struct Hooks {
@@ -14,8 +13,10 @@ public:
         void (*release)(int handler) = nullptr;
     };
 
-    // Replaces every hook at once; a default Hooks disconnects them.
+    // Replaces every hook at once; a null hook does nothing.
     static void setHooks(const Hooks& hooks);
+    // Back to the script handler call.
+    static void resetHooks();
 
     // Each does nothing for handler 0.
     static void callWithEvent(int handler, const char* eventName);

@@ -18,6 +18,7 @@
 #include "CCScriptSupport.h"
 #include "CCUserDefault.h"
 #include "GLTestContext.h"
+#include "bindings/CustomLuaBinding.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ protected:
         m_stack->addSearchPath(supportDir().c_str());
         m_stack->addSearchPath(folderOf(m_path).c_str());
         lua_State* L = m_stack->getLuaState();
+        CustomLuaBinding::bindLua(L);
         lua_pushcfunction(L, runFrames);
         std::string error;
         ASSERT_TRUE(callTraced(L, kHostSetup, 1, 0, &error)) << error;

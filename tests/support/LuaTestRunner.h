@@ -22,7 +22,7 @@
 //
 // Each case runs in a fresh host: the headless GL view, a new, animating director with a fixed frame delta of 1/60 s
 // (so qvtest.frames runs the scheduler even before a scene is set), a new
-// script engine with the engine bindings open, the folders of the test file and of qvtest.lua on the script search
+// script engine with the engine bindings and the library's binding table open, the folders of the test file and of qvtest.lua on the script search
 // path, and a scratch writable path. The file's top level runs first, then the case. A case fails when it raises an
 // error, when a script handler called from native code raised one during the case (__G__TRACKBACK__ collects them),
 // or when the Lua stack is not back at its height afterwards.

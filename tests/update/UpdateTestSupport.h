@@ -25,6 +25,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "LoopbackServer.h"
 #include "TestSupport.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateScriptBridge.h"
@@ -59,51 +60,9 @@ private:
 };
 
 // python3 serving tests/data/update/update_server.py on a free port of 127.0.0.1; stopped when destroyed.
-class TestHttpServer {
+class TestHttpServer : public LoopbackServer {
 public:
-    explicit TestHttpServer(const std::string& root) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::string script = testDataPath("update/update_server.py");
-        char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
-                        const_cast<char*>(root.c_str()), nullptr};
-        if (posix_spawnp(&m_pid, "python3", &actions, nullptr, argv, environ) != 0) m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        m_port = readPort(out[0]);
-        close(out[0]);
-    }
-    ~TestHttpServer() {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-    }
-    bool isRunning() const { return m_port > 0; }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
-
-private:
-    static int readPort(int fd) {
-        std::string line;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-            pollfd wait{fd, POLLIN, 0};
-            if (poll(&wait, 1, 200) <= 0) continue;
-            char buffer[64];
-            ssize_t got = read(fd, buffer, sizeof(buffer));
-            if (got <= 0) break;
-            line.append(buffer, static_cast<size_t>(got));
-        }
-        return line.compare(0, 5, "PORT ") == 0 ? std::atoi(line.c_str() + 5) : 0;
-    }
-
-    pid_t m_pid = -1;
-    int m_port = 0;
+    explicit TestHttpServer(const std::string& root) : LoopbackServer(testDataPath("update/update_server.py"), {root}) {}
 };
 
 struct ZipEntry {
@@ -134,16 +93,8 @@ inline bool writeZip(const std::string& path, const std::vector<ZipEntry>& entri
     return zipClose(zip, nullptr) == ZIP_OK && written;
 }
 
-// Runs frames of the render thread's scheduler until done() holds or the time is up; true when done() held.
 inline bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        scheduler->update(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return pumpFramesUntil(done, seconds);
 }
 
 inline void pumpFrames(int frames) {
@@ -175,7 +126,7 @@ struct ScriptCalls {
         hooks.release = [](int handler) { shared().released.push_back(handler); };
         UpdateScriptBridge::setHooks(hooks);
     }
-    static void disconnect() { UpdateScriptBridge::setHooks(UpdateScriptBridge::Hooks()); }
+    static void disconnect() { UpdateScriptBridge::resetHooks(); }
 
     std::vector<std::string> events() const {
         std::vector<std::string> names;
