@@ -41,6 +41,8 @@ void registerTypes()
     registerType<CCSprite>("CCSprite");
     registerType<CCSpriteBatchNode>("CCSpriteBatchNode");
     registerType<CCSpriteFrame>("CCSpriteFrame");
+    registerType<CCRenderTexture>("CCRenderTexture");
+    registerType<CCDrawNode>("CCDrawNode");
 }
 
 // CCImage has no factory of its own; scripts get an autoreleased, empty image to initialise.

@@ -1,6 +1,7 @@
 #include "CCScriptGuards.h"
 
 #include <memory>
+#include <vector>
 
 #include "CCLuaStack.h"
 #include "CCScriptSupport.h"
@@ -76,6 +77,32 @@ void checkObject(lua_State* L, const CCObject* object, const char* function)
 void checkDelegate(lua_State* L, const CCNode* delegate, const char* function)
 {
     if (!delegate) fail(L, function, "the delegate is nil");
+}
+
+// Raises unless the value at index is a list of points; nothing is allocated before the check is done.
+void checkPointList(lua_State* L, lua_Object index, const char* function)
+{
+    if (!lua_istable(L, index)) fail(L, function, "a list of CCPoint was expected");
+    const int count = static_cast<int>(lua_objlen(L, index));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, index, i);
+        tolua_Error error;
+        const int item = lua_gettop(L);  // tolua reads its index after pushing values of its own
+        const bool point = !lua_isnil(L, item) && tolua_isusertype(L, item, "const CCPoint", 0, &error);
+        lua_pop(L, 1);
+        if (!point) fail(L, function, "every item of the list must be a CCPoint");
+    }
+}
+
+std::vector<CCPoint> pointList(lua_State* L, lua_Object index)
+{
+    std::vector<CCPoint> points(lua_objlen(L, index));
+    for (size_t i = 0; i < points.size(); ++i) {
+        lua_rawgeti(L, index, static_cast<int>(i + 1));
+        points[i] = *static_cast<const CCPoint*>(tolua_tousertype(L, lua_gettop(L), nullptr));
+        lua_pop(L, 1);
+    }
+    return points;
 }
 
 }  // namespace
@@ -274,6 +301,35 @@ CCTouchHandler* findHandler(CCTouchDispatcher* self, lua_State* L, CCNode* deleg
 {
     checkDelegate(L, delegate, "findHandler");
     return self->findHandler(delegate);
+}
+
+CCImage* newCCImage(CCRenderTexture* self)
+{
+    CCImage* image = self->newCCImage();
+    if (image) image->autorelease();
+    return image;
+}
+
+void drawPolygon(CCDrawNode* self, lua_State* L, lua_Object vertices, const ccColor4F& fillColor, float borderWidth,
+                 const ccColor4F& borderColor)
+{
+    checkPointList(L, vertices, "drawPolygon");
+    const std::vector<CCPoint> points = pointList(L, vertices);
+    self->drawPolygon(points.data(), static_cast<unsigned int>(points.size()), fillColor, borderWidth, borderColor);
+}
+
+void ccDrawPoly(lua_State* L, lua_Object vertices, bool closePolygon)
+{
+    checkPointList(L, vertices, "ccDrawPoly");
+    const std::vector<CCPoint> points = pointList(L, vertices);
+    ::ccDrawPoly(points.data(), static_cast<unsigned int>(points.size()), closePolygon);
+}
+
+void ccDrawSolidPoly(lua_State* L, lua_Object vertices, const ccColor4F& color)
+{
+    checkPointList(L, vertices, "ccDrawSolidPoly");
+    const std::vector<CCPoint> points = pointList(L, vertices);
+    ::ccDrawSolidPoly(points.data(), static_cast<unsigned int>(points.size()), color);
 }
 
 void registerScriptObserver(CCNotificationCenter* self, lua_State* L, CCObject* target, lua_Object function,

@@ -24,6 +24,7 @@
 #include "CCArray.h"
 #include "CCDictionary.h"
 #include "CCDirector.h"
+#include "CCDrawNode.h"
 #include "CCDrawingPrimitives.h"
 #include "CCFileUtils.h"
 #include "CCGLProgram.h"
@@ -33,6 +34,7 @@
 #include "CCNodeRGBA.h"
 #include "CCNotificationCenter.h"
 #include "CCNumber.h"
+#include "CCRenderTexture.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "CCSet.h"
@@ -94,6 +96,13 @@ void addTargetedDelegate(CCTouchDispatcher* self, lua_State* L, CCNode* delegate
 void removeDelegate(CCTouchDispatcher* self, lua_State* L, CCNode* delegate);
 void setPriority(CCTouchDispatcher* self, lua_State* L, int priority, CCNode* delegate);
 CCTouchHandler* findHandler(CCTouchDispatcher* self, lua_State* L, CCNode* delegate);
+
+// Sprites and drawing. Polygons are Lua lists of CCPoint, checked before anything is drawn.
+CCImage* newCCImage(CCRenderTexture* self);
+void drawPolygon(CCDrawNode* self, lua_State* L, lua_Object vertices, const ccColor4F& fillColor, float borderWidth,
+                 const ccColor4F& borderColor);
+void ccDrawPoly(lua_State* L, lua_Object vertices, bool closePolygon);
+void ccDrawSolidPoly(lua_State* L, lua_Object vertices, const ccColor4F& color);
 
 // Notifications: the observer is called with the notification's name.
 void registerScriptObserver(CCNotificationCenter* self, lua_State* L, CCObject* target, lua_Object function,

@@ -206,10 +206,11 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag)
     child->m_nTag = tag;
     child->setParent(this);
     if (m_bRunning) {
-        // A script handler of the child may remove it on enter: keep it alive until both calls are done.
+        // A script handler of the child may remove it on enter: keep it alive until both calls are done, and do not
+        // finish the entry of a child that has already left.
         child->retain();
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        if (child->m_pParent == this) child->onEnterTransitionDidFinish();
         child->release();
     }
 }

@@ -75,16 +75,21 @@ end)
 t.case("a handler may remove its own node while it enters", function()
     local scene = CCScene:create()
     director():runWithScene(scene)
-    t.frames(1)
     local node = CCNode:create()
+    node:retain()
+    t.frames(1)  -- the autorelease pool lets go: the script's retain is the one reference left
     local heard = {}
     node:registerScriptHandler(function(event)
         heard[#heard + 1] = event
-        if event == "enter" then node:removeFromParentAndCleanup(true) end
+        if event == "enter" then
+            node:release()  -- from here the parent holds the only reference
+            node:removeFromParentAndCleanup(true)
+        end
     end)
     scene:addChild(node)
-    t.assert_eq(node:getParent(), nil)
-    t.assert_eq(heard[1], "enter")
+    t.assert_eq(scene:getChildrenCount(), 0)
+    t.assert_list(heard, { "enter", "exitTransitionStart", "exit", "cleanup" })
+    t.expect_error(function() node:getParent() end, "invalid 'self'", "the node died once it was removed")
     t.frames(1)
 end)
 
