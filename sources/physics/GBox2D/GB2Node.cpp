@@ -195,6 +195,21 @@ void GB2Node::setDisplayFrameNamed(const char* name)
     setDisplayFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
 }
 
+CCAction* GB2Node::runAction(CCAction* action)
+{
+    return m_ccNode && action ? m_ccNode->runAction(action) : nullptr;
+}
+
+void GB2Node::stopAllActions()
+{
+    if (m_ccNode) m_ccNode->stopAllActions();
+}
+
+void GB2Node::stopAction(CCAction* action)
+{
+    if (m_ccNode && action) m_ccNode->stopAction(action);
+}
+
 void GB2Node::setCCNode(CCNode* node)
 {
     if (node == m_ccNode) return;

@@ -8,6 +8,7 @@
 #include "CCNode.h"
 #include "sources/physics/GBox2D/GB2Object.h"
 
+class CCAction;
 class CCSpriteFrame;
 class b2Fixture;
 class b2World;
@@ -60,6 +61,10 @@ public:
     // The display node must be a sprite; other display nodes, a null frame or an unknown name change nothing.
     void setDisplayFrame(CCSpriteFrame* frame);
     void setDisplayFrameNamed(const char* name);
+    // Actions run on the display node; without one nothing runs and runAction gives null.
+    CCAction* runAction(CCAction* action);
+    void stopAllActions();
+    void stopAction(CCAction* action);
 
     virtual CCNode* getCCNode() { return m_ccNode; }
     virtual void setCCNode(CCNode* node);

@@ -11,6 +11,7 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include "CCAction.h"
 #include "CCNode.h"
 #include "CCSpriteFrame.h"
 #include "CCTouch.h"

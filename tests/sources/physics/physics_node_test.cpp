@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "CCActionMove.h"
 #include "CCNode.h"
 #include "PhysicsTestFixture.h"
 #include "sources/physics/GBox2D/GB2Sprite.h"
@@ -236,4 +237,24 @@ TEST_F(PhysicsNodeTest, SpriteThatCannotBeMadeLeavesABodyWithoutDisplay)
     EXPECT_EQ(0u, layer->getChildrenCount());
     EXPECT_EQ(0, engine->getWorld()->GetBodyCount());
     layer->release();
+}
+
+TEST_F(PhysicsNodeTest, SceneOperationsActOnTheDisplayNode)
+{
+    CCNode* display = CCNode::create();
+    GB2Node* node = GB2Node::createWithDynamicBody("crate", display);
+    node->setScale(2);
+    node->setVisible(false);
+    EXPECT_FLOAT_EQ(2.0f, display->getScale());
+    EXPECT_FALSE(display->isVisible());
+    EXPECT_TRUE(node->isVisible()) << "the physics node itself is never shown";
+    CCAction* move = node->runAction(CCMoveBy::create(1, CCPoint(10, 0)));
+    ASSERT_NE(nullptr, move);
+    node->runAction(CCMoveBy::create(1, CCPoint(0, 10)));
+    EXPECT_EQ(2u, display->numberOfRunningActions());
+    node->stopAction(move);
+    EXPECT_EQ(1u, display->numberOfRunningActions());
+    node->stopAllActions();
+    EXPECT_EQ(0u, display->numberOfRunningActions());
+    EXPECT_EQ(nullptr, GB2Node::create()->runAction(CCMoveBy::create(1, CCPoint(1, 1))));
 }
