@@ -21,11 +21,12 @@
 //     QV_LUA_TEST_FILE(NodeScripts, "engine/luabind/nodes_test.lua");
 //
 // Each case runs in a fresh host: the headless GL view, a new, animating director with a fixed frame delta of 1/60 s
-// (so qvtest.frames runs the scheduler even before a scene is set), a new
-// script engine with the engine bindings and the library's binding table open, the folders of the test file and of qvtest.lua on the script search
-// path, and a scratch writable path. The file's top level runs first, then the case. A case fails when it raises an
-// error, when a script handler called from native code raised one during the case (__G__TRACKBACK__ collects them),
-// or when the Lua stack is not back at its height afterwards.
+// (so qvtest.frames runs the scheduler even before a scene is set), a new script engine with the engine bindings and
+// the library's binding table open (CustomLuaBinding::bindLua, as at launch), the folders of the test file and of
+// qvtest.lua on the script search path, and a scratch writable path. The file's top level runs first, then the case.
+// A case fails when it raises an error, when a script handler called from native code raised one during the case
+// (__G__TRACKBACK__ collects them; qvtest.take_handler_errors() takes them for a case that expects them), or when the
+// Lua stack is not back at its height afterwards.
 //
 // The case names are found before the tests run by executing the file's top level in a bare Lua state in which every
 // unknown global is an inert stub: keep the top level to requires, local helpers and case declarations.
