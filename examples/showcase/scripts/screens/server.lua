@@ -59,7 +59,7 @@ end
 -- Text where the engine has labels; otherwise a bar per line, and the lines go to the log.
 local function addLine(layer, text, x, y, width)
     if CCLabelTTF and CCLabelTTF.create then
-        local label = CCLabelTTF:create(text, "DejaVuSans", 16)
+        local label = CCLabelTTF:create(text, "", 14)
         label:setAnchorPoint(ccp(0, 0.5))
         label:setPosition(x, y)
         layer:addChild(label)
@@ -76,7 +76,7 @@ function screen.create(back)
     local layer = display.colorLayer({24, 28, 40}, width, height)
 
     local url = signedRequest()
-    local lines = {"signed request: " .. url:sub(1, 60) .. "..."}
+    local lines = {"signed request: " .. url:sub(1, 40) .. "..."}
     local decoded, reason = decodedResponse()
     for _, line in ipairs(decoded or {reason}) do lines[#lines + 1] = line end
     for i, line in ipairs(lines) do addLine(layer, line, 24, height - 90 - i * 28, width - 48) end
