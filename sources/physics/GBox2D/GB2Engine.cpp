@@ -61,8 +61,19 @@ GB2Engine* GB2Engine::sharedInstance()
     if (!engine) {
         engine = create();
         engine->retain();
+    } else {
+        engine->followDirectorScheduler();
     }
     return engine;
+}
+
+void GB2Engine::followDirectorScheduler()
+{
+    CCScheduler* current = CCDirector::sharedDirector()->getScheduler();
+    if (current == m_scheduler) return;
+    m_scheduler->unscheduleUpdateForTarget(this);
+    CC_ASSIGN_RETAINED(m_scheduler, current);
+    m_scheduler->scheduleUpdateForTarget(this, 0, false);
 }
 
 void GB2Engine::purgeSharedInstance()

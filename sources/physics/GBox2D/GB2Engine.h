@@ -37,7 +37,8 @@ class GB2WorldContactListener;
 // The six script handlers are plain integers (0 = none): unregistering stores 0 and does not release the function.
 class GB2Engine : public CCObject {
 public:
-    // The engine of the whole program, created by create() on first use and kept until purgeSharedInstance().
+    // The engine of the whole program, created by create() on first use and kept until purgeSharedInstance(). It is
+    // stepped by the director's scheduler; when the director was rebuilt since, the engine moves to the new one.
     static GB2Engine* sharedInstance();
     // Destroys the shared engine with its world (tests and shutdown); the next sharedInstance() makes a new one.
     static void purgeSharedInstance();
@@ -120,6 +121,7 @@ private:
     GB2Engine() = default;
     bool init();
     void stepNodes(b2World* world, float dt);
+    void followDirectorScheduler();
 
     int m_velocityIterations = 0;
     int m_positionIterations = 0;

@@ -34,6 +34,7 @@ protected:
         L = stack->getLuaState();
         tolua_LuaBox2D_open(L);
         tolua_LuaGBox2D_open(L);
+        gbox2d::GB2Engine::purgeSharedInstance();  // a script case may have left the shared engine set up
         engine = gbox2d::GB2Engine::sharedInstance();
         lua_pushstring(L, testDataPath("physics/shapes.plist").c_str());
         lua_setglobal(L, "shapeFile");

@@ -1,0 +1,3 @@
+#include "LuaTestRunner.h"
+
+QV_LUA_TEST_FILE(PhysicsScripts, "sources/physics/physics_scripts_test.lua");

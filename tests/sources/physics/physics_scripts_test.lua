@@ -1,0 +1,119 @@
+-- Physics driven from scripts as a game drives it: a scene built from the shape file, per-pair contact handlers, and
+-- touches replayed through the director's input into a layer that drags a crate with a mouse joint.
+local t = require "qvtest"
+
+local here = debug.getinfo(1, "S").source:match("^@(.*)/[^/]*$")
+local SHAPES = here .. "/../../data/physics/shapes.plist"
+local BEGAN, MOVED, ENDED = 0, 1, 2
+
+-- The shared engine outlives a case: each case starts and ends on an empty world of its own.
+local function freshWorld()
+    local engine = GB2Engine:sharedInstance()
+    engine:deleteWorld()
+    engine:setWorld(b2World:new(b2Vec2(0, -10)))
+    engine:setHandleMode(GB2HandleMode_Default)
+    t.assert_true(GB2ShapeCache:sharedGB2ShapeCache():addShapesWithFile(SHAPES))
+    return engine
+end
+
+-- A ground 16 m wide with its top at y = 0, and three 2 m crates resting just above it at x = 4, 8 and 12 m, each
+-- shown by a plain node in layer.
+local function buildScene(layer)
+    local ground = GB2Node:createWithStaticBody(nil, nil)
+    ground:setName("Ground")
+    ground:addBoxFrom(b2Vec2(8, -0.5), b2Vec2(16, 0))
+    local crates = {}
+    for i = 1, 3 do
+        local crate = GB2Node:createWithDynamicBody("crate", CCNode:create())
+        crate:setName("Crate")
+        crate:setObjTag(i)
+        crate:setPhysicsPosition(b2Vec2(i * 4, 1.05))
+        crate:setParent(layer)
+        crates[i] = crate
+    end
+    return ground, crates
+end
+
+local function runScene(layer)
+    local scene = CCScene:create()
+    scene:addChild(layer)
+    CCDirector:sharedDirector():runWithScene(scene)
+end
+
+t.case("crates from the shape file land and report their pair once per landing", function()
+    local engine = freshWorld()
+    local layer = CCLayer:create()
+    runScene(layer)
+    local _, crates = buildScene(layer)
+    local landings, seen = {0, 0, 0}, nil
+    crates[1]:registerScriptHandlerContact(GB2Event_ContactBegin, "Ground", function(crate, ground, collision)
+        landings[crate:getObjTag()] = landings[crate:getObjTag()] + 1
+        seen = ground:getName() .. " " .. tostring(collision:getContact() ~= nil)
+    end)
+    t.frames(60)
+    t.assert_list(landings, {1, 1, 1})
+    t.assert_eq(seen, "Ground true")
+    local position = crates[2]:getCCNode():getPosition()
+    t.assert_near(position.x, 8 * 32, 1e-3, "the display node follows its body")
+    t.assert_near(position.y, 32, 0.5)
+    crates[1]:unregisterScriptHandlerContact(GB2Event_ContactBegin, "Ground")
+    freshWorld()
+end)
+
+t.case("replayed touches drag a crate with a mouse joint", function()
+    local engine = freshWorld()
+    local layer = CCLayer:create()
+    runScene(layer)
+    local ground, crates = buildScene(layer)
+    local ratio = engine:getPtmRatio()
+    local drag, dragged
+    layer:registerScriptTouchHandler(function(event, x, y)
+        local point = b2Vec2(x / ratio, y / ratio)
+        if event == "began" then
+            for _, crate in ipairs(crates) do
+                local centre = crate:worldCenter()
+                if math.abs(centre.x - point.x) < 1 and math.abs(centre.y - point.y) < 1 then
+                    local def = b2MouseJointDef:new_local()
+                    def.bodyA = ground:getBody()
+                    def.bodyB = crate:getBody()
+                    def.target = point
+                    def.maxForce = 1000 * crate:mass()
+                    def.stiffness, def.damping = b2LinearStiffness(0, 0, 5, 0.7, def.bodyA, def.bodyB)
+                    drag = tolua.cast(engine:getWorld():CreateJoint(def), "b2MouseJoint")
+                    dragged = crate
+                    return true
+                end
+            end
+            return false
+        elseif event == "moved" then
+            drag:SetTarget(point)
+        else
+            engine:getWorld():DestroyJoint(drag)
+            drag = nil
+        end
+        return true
+    end)
+    layer:setTouchEnabled(true)
+
+    local input = CCDirector:sharedDirector():getTouchInput()
+    t.frames(30)
+    input:queueTouchGL(BEGAN, 1, 256, 32)
+    t.frames(1)
+    t.assert_eq(dragged, crates[2], "the touch picks the crate under it")
+    for step = 1, 4 do
+        input:queueTouchGL(MOVED, 1, 256 + step * 40, 32 + step * 60)
+        t.frames(10)
+    end
+    t.frames(60)
+    local held = crates[2]:physicsPosition()
+    t.assert_near(held.x, 416 / 32, 0.5, "the crate hangs at the finger")
+    t.assert_near(held.y, 272 / 32, 0.5)
+    t.assert_eq(engine:getWorld():GetJointCount(), 1)
+
+    input:queueTouchGL(ENDED, 1, 416, 272)
+    t.frames(150)
+    t.assert_eq(engine:getWorld():GetJointCount(), 0)
+    t.assert_near(crates[2]:physicsPosition().y, 1, 0.05, "released, it falls back onto the ground")
+    t.assert_near(crates[1]:physicsPosition().x, 4, 0.05, "the others stay put")
+    freshWorld()
+end)
