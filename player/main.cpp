@@ -1,15 +1,19 @@
 // qvplayer: runs a game project in a window, or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
-#include "DemoApplication.h"
 #include "InputReplay.h"
+#include "PlayerApplication.h"
 #include "PlayerOptions.h"
 #include "Screenshot.h"
+#include "app/ProjectConfig.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,6 +26,26 @@ bool openView(const PlayerOptions& options)
         return view->initHeadless(options.width, options.height);
     }
     return view->initWindow("qvplayer", options.width, options.height);
+}
+
+// A project inside this source tree finds what the build made for it (its packed framework archive) at the same
+// place in the build tree; that folder, when it exists, is searched before the project itself.
+void addBuildOverlay(const std::string& projectDir)
+{
+    std::error_code error;
+    const fs::path project = fs::weakly_canonical(projectDir, error);
+    const fs::path relative = project.lexically_relative(fs::path(QV_PLAYER_SOURCE_ROOT));
+    if (error || relative.empty() || *relative.begin() == "..") return;
+    const fs::path overlay = fs::path(QV_PLAYER_BUILD_ROOT) / relative;
+    if (fs::is_directory(overlay, error)) CCFileUtils::sharedFileUtils()->addSearchPath(overlay.string());
+}
+
+ProjectConfig projectConfig(const PlayerOptions& options)
+{
+    ProjectConfig config;
+    config.setProjectDir(options.projectDir);
+    config.setFrameSize(CCSize(static_cast<float>(options.width), static_cast<float>(options.height)));
+    return config;
 }
 
 }  // namespace
@@ -42,22 +66,29 @@ int main(int argc, char** argv)
     }
 
     CCFileUtils::sharedFileUtils()->setResourceRoot(options.projectDir);
+    addBuildOverlay(options.projectDir);
     CCDirector* director = CCDirector::sharedDirector();
-    director->setOpenGLView(CCEGLView::sharedOpenGLView());
     director->setFixedDeltaTime(options.dt);
 
-    DemoApplication app;
+    PlayerApplication app;
+    app.setProjectConfig(projectConfig(options));
     app.setFrameLimit(options.frames);
     app.setBeforeFrame([&](unsigned int frame) { replay.queueFrame(frame, director->getTouchInput()); });
+    bool screenshotTaken = false;
     bool screenshotOk = true;
     if (!options.screenshot.empty()) {
         app.setAfterLastFrame([&] {
             CCSize pixels = director->getWinSizeInPixels();
+            screenshotTaken = true;
             screenshotOk = saveScreenshot(options.screenshot, static_cast<int>(pixels.width),
                                           static_cast<int>(pixels.height));
         });
     }
-    int code = app.run();
+    const int code = app.exitCode(app.run());
+    if (!options.screenshot.empty() && !screenshotTaken) {
+        CCLog("qvplayer: the game ended before its last frame, so no screenshot was written to %s",
+              options.screenshot.c_str());
+    }
     CCDirector::purgeSharedDirector();
     // The context is left to the process exit: ending it unloads the GL driver, whose own allocations would then
     // read as leaks.

@@ -1,0 +1,44 @@
+-- Window size, colour layers and scene changes.
+local display = {}
+
+function display.size()
+    local size = CCDirector:sharedDirector():getWinSize()
+    return size.width, size.height
+end
+
+function display.colorLayer(colour, width, height)
+    return CCLayerColor:create(ccc4(colour[1], colour[2], colour[3], colour[4] or 255), width, height)
+end
+
+-- A scene holding layer, made the running scene (the first one runs, later ones replace it).
+function display.show(layer)
+    local scene = CCScene:create()
+    scene:addChild(layer)
+    local director = CCDirector:sharedDirector()
+    if director:getRunningScene() then
+        director:replaceScene(scene)
+    else
+        director:runWithScene(scene)
+    end
+    return scene
+end
+
+-- Calls onTap(x, y) for a touch that begins and ends inside one of the rectangles {x, y, w, h} given by hitTest(x, y),
+-- which returns the key of the rectangle hit, or nil.
+function display.onTap(layer, hitTest, onTap)
+    local pressed
+    layer:registerScriptTouchHandler(function(event, x, y)
+        if event == "began" then
+            pressed = hitTest(x, y)
+            return pressed ~= nil
+        elseif event == "ended" then
+            local key = hitTest(x, y)
+            if key ~= nil and key == pressed then onTap(key) end
+        end
+        pressed = event == "moved" and pressed or nil
+        return true
+    end)
+    layer:setTouchEnabled(true)
+end
+
+return display

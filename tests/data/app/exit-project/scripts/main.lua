@@ -1,0 +1,12 @@
+-- Ends the game from inside a frame: the third per-frame update calls os.exit(3).
+local frames = 0
+local scene = CCScene:create()
+scene:scheduleUpdateWithPriorityLua(function()
+    frames = frames + 1
+    if frames == 3 then
+        print("exit-project: leaving at frame " .. frames)
+        os.exit(3)
+        print("exit-project: still running after os.exit")
+    end
+end, 0)
+CCDirector:sharedDirector():runWithScene(scene)
