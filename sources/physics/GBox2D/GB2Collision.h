@@ -5,7 +5,8 @@ class b2Contact;
 
 namespace gbox2d {
 
-// One contact event as handed to per-pair handlers. It lives only for the dispatch: handlers must not keep it.
+// One contact event as handed to per-pair handlers. Its contact is valid only during the dispatch; afterwards the
+// collision the listener handed out has no contact (isEnabled is false, setEnabled does nothing).
 class GB2Collision {
 public:
     GB2Collision() = default;

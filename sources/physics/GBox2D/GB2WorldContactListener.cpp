@@ -1,5 +1,7 @@
 #include "sources/physics/GBox2D/GB2WorldContactListener.h"
 
+#include <deque>
+
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
@@ -39,10 +41,21 @@ void GB2WorldContactListener::notifyObjects(b2Contact* contact, const char* kind
     GB2Node* a = GB2Node::nodeForBody(contact->GetFixtureA()->GetBody());
     GB2Node* b = GB2Node::nodeForBody(contact->GetFixtureB()->GetBody());
     if (!a || !b) return;
-    GB2Collision collision(contact);
-    GB2WorldLock::Scope lock;
-    registry->callCollisionLua(a, b, &collision, kind);
-    registry->callCollisionLua(b, a, &collision, kind);
+    // Collisions are never freed, one per nesting depth: a script that keeps one past its handler finds it without a
+    // contact instead of reaching freed memory.
+    static std::deque<GB2Collision> collisions;
+    static size_t depth = 0;
+    if (collisions.size() <= depth) collisions.emplace_back();
+    GB2Collision& collision = collisions[depth];
+    collision.setContact(contact);
+    ++depth;
+    {
+        GB2WorldLock::Scope lock;
+        registry->callCollisionLua(a, b, &collision, kind);
+        registry->callCollisionLua(b, a, &collision, kind);
+    }
+    --depth;
+    collision.setContact(nullptr);
 }
 
 }  // namespace gbox2d

@@ -126,13 +126,15 @@ TEST_F(PhysicsTest, FallingBoxReportsBeginAndEndOfItsPairExactlyOnce)
     run(kGroundAndBox);
     run("counts = {begin = 0, finish = 0} "
         "box:registerScriptHandlerContact(GB2Event_ContactBegin, 'Ground', function(a, b, c) "
-        "  counts.begin = counts.begin + 1 "
+        "  counts.begin = counts.begin + 1 kept = c "
         "  pair = a:getName() .. '/' .. b:getName() .. '/' .. tostring(c:isEnabled()) end) "
         "box:registerScriptHandlerContact(GB2Event_ContactEnd, 'Ground', function(a, b, c) "
         "  counts.finish = counts.finish + 1 end)");
     for (int frame = 0; frame < 120 && eval("counts.begin") == "0"; ++frame) step(1);
     EXPECT_EQ("1", eval("counts.begin"));
     EXPECT_EQ("Box/Ground/true", eval("pair"));
+    EXPECT_EQ("nil false", eval("tostring(kept:getContact()) .. ' ' .. tostring(kept:isEnabled())"))
+        << "a collision kept past its handler has no contact";
     step(60);
     EXPECT_EQ("1 0", eval("counts.begin .. ' ' .. counts.finish")) << "a resting box keeps its one contact";
 
