@@ -1,5 +1,6 @@
 #include "CCScriptGuards.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 

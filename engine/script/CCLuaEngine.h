@@ -9,8 +9,12 @@ class CCLuaStack;
 
 // The script engine of the game: one Lua stack, reached by the engine through CCScriptEngineProtocol.
 //
-// defaultEngine() creates the engine on first use, with the engine's own binding modules already open in its state; the launch installs it in CCScriptEngineManager, which owns it
-// from then on and deletes it when the engine is removed or replaced. After that, defaultEngine() creates a new one.
+// defaultEngine() creates the engine on first use, with the engine's own bindings (CCEngineBindings) open in its state.
+// The launch installs it in CCScriptEngineManager, which owns it from then on and deletes it when the engine is
+// removed or replaced. After that, defaultEngine() creates a new one.
+//
+// The engine's script hooks (node events, scheduled functions, script updates, layer touches) call the handler the
+// object holds; a failed call is reported like any script error, and the stack is left as found.
 class CCLuaEngine : public CCScriptEngineProtocol {
 public:
     static CCLuaEngine* defaultEngine();

@@ -64,7 +64,8 @@ t.case("a draw node drawn into a render texture", function()
     t.assert_eq(image:getWidth(), 16)
     t.assert_eq(image:getHeight(), 16)
     t.assert_true(target:saveToFile("shot.png"))
-    t.assert_true(CCFileUtils:sharedFileUtils():isFileExist(CCFileUtils:sharedFileUtils():getWritablePath() .. "shot.png"))
+    local files = CCFileUtils:sharedFileUtils()
+    t.assert_true(files:isFileExist(files:getWritablePath() .. "shot.png"))
     t.assert_false(target:saveToFile("../escape.png"), "a name that leaves the writable folder is refused")
 
     local refused = {
@@ -72,7 +73,8 @@ t.case("a draw node drawn into a render texture", function()
           "error in function 'drawPolygon': a list of CCPoint was expected" },
         { function() shapes:drawPolygon({ ccp(0, 0), 3 }, ccc4f(1, 1, 1, 1), 0, ccc4f(1, 1, 1, 1)) end,
           "every item of the list must be a CCPoint" },
-        { function() ccDrawPoly({ ccp(0, 0), CCSizeMake(1, 1) }, false) end, "every item of the list must be a CCPoint" },
+        { function() ccDrawPoly({ ccp(0, 0), CCSizeMake(1, 1) }, false) end,
+          "every item of the list must be a CCPoint" },
         { function() ccDrawSolidPoly(nil, ccc4f(1, 1, 1, 1)) end, "a list of CCPoint was expected" },
     }
     for i, case in ipairs(refused) do t.expect_error(case[1], case[2], "case " .. i) end
