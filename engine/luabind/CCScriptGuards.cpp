@@ -160,6 +160,12 @@ float getRotation(CCNode* self, lua_State* L)
     return self->getRotationX();
 }
 
+void setShaderProgram(CCNode* self, lua_State* L, CCGLProgram* program)
+{
+    if (!program) fail(L, "setShaderProgram", "the program is nil");
+    self->setShaderProgram(program);
+}
+
 CCPoint convertTouchToNodeSpace(CCNode* self, lua_State* L, CCTouch* touch)
 {
     if (!touch) fail(L, "convertTouchToNodeSpace", "the touch is nil");

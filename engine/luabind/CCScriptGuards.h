@@ -64,6 +64,8 @@ CCNode* getChildByTag(CCNode* self, lua_State* L, int tag);
 void reorderChild(CCNode* self, lua_State* L, CCNode* child, int zOrder);
 float getScale(CCNode* self, lua_State* L);
 float getRotation(CCNode* self, lua_State* L);
+// Nodes draw with their program: nil is refused.
+void setShaderProgram(CCNode* self, lua_State* L, CCGLProgram* program);
 CCPoint convertTouchToNodeSpace(CCNode* self, lua_State* L, CCTouch* touch);
 CCPoint convertTouchToNodeSpaceAR(CCNode* self, lua_State* L, CCTouch* touch);
 // The node's event handler; a nil function drops it.

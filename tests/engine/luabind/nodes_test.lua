@@ -184,6 +184,7 @@ t.case("calls the engine would stop on raise script errors", function()
         { function() parent:removeChildByTag(-1) end, "error in function 'removeChildByTag'" },
         { function() parent:reorderChild(nil, 2) end, "the child is nil" },
         { function() parent:setScaleX(2); parent:getScale() end, "scaleX and scaleY differ" },
+        { function() CCSprite:create():setShaderProgram(nil) end, "error in function 'setShaderProgram'" },
         { function() director():runWithScene(nil) end, "error in function 'runWithScene': the scene is nil" },
         { function() director():replaceScene(nil) end, "the scene is nil" },
         { function() director():pushScene(nil) end, "the scene is nil" },
