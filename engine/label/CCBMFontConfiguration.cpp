@@ -9,9 +9,20 @@
 
 namespace {
 
-std::map<std::string, CCBMFontConfiguration*>& cache()
+// The shared configurations by full path, each held by one reference, given back at exit at the latest.
+struct ConfigurationCache {
+    std::map<std::string, CCBMFontConfiguration*> entries;
+    ~ConfigurationCache() { clear(); }
+    void clear()
+    {
+        for (auto& entry : entries) entry.second->release();
+        entries.clear();
+    }
+};
+
+ConfigurationCache& cache()
 {
-    static std::map<std::string, CCBMFontConfiguration*> configurations;
+    static ConfigurationCache configurations;
     return configurations;
 }
 
@@ -88,22 +99,18 @@ bool numbers(const LineFields& fields, std::initializer_list<std::pair<const cha
 CCBMFontConfiguration* CCBMFontConfiguration::configurationForFile(const char* fntFile)
 {
     const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(fntFile ? fntFile : "");
-    auto found = cache().find(path);
-    if (found != cache().end()) return found->second;
+    auto found = cache().entries.find(path);
+    if (found != cache().entries.end()) return found->second;
     CCBMFontConfiguration* configuration = new CCBMFontConfiguration();
     if (!configuration->initWithFNTfile(path.c_str())) {
         configuration->release();
         return nullptr;
     }
-    cache()[path] = configuration;
+    cache().entries[path] = configuration;
     return configuration;
 }
 
-void CCBMFontConfiguration::purgeCachedConfigurations()
-{
-    for (auto& entry : cache()) entry.second->release();
-    cache().clear();
-}
+void CCBMFontConfiguration::purgeCachedConfigurations() { cache().clear(); }
 
 CCBMFontConfiguration* CCBMFontConfiguration::create(const char* fntFile)
 {
