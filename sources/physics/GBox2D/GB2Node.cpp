@@ -108,6 +108,8 @@ GB2Node::GB2Node() = default;
 
 GB2Node::~GB2Node()
 {
+    // Only a script's delete gets here while the body still holds its reference: the body stays, pointing nowhere.
+    if (m_holdsBodyReference && _body) _body->GetUserData().pointer = 0;
     bodyOwners().erase(this);
     CC_SAFE_RELEASE(m_ccNode);
 }
