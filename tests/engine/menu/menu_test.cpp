@@ -171,6 +171,22 @@ TEST_F(MenuTest, TrackingStateAndHighlightFollowTheFinger)
     EXPECT_FALSE(menu->ccTouchBegan(second, nullptr));
     send(kCCTouchEnded, 100, 160);
     EXPECT_EQ(listener.taps, std::vector<int>{2});
+
+    // The tracked item leaving the menu ends the tracking: its release activates nothing.
+    send(kCCTouchBegan, 100, 100);
+    menu->removeChild(item(menu, 0), true);
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
+    EXPECT_EQ(menu->getState(), kCCMenuStateWaiting);
+    send(kCCTouchEnded, 100, 100);
+    EXPECT_EQ(listener.taps, std::vector<int>{2});
+    // Leaving the stage while tracking un-highlights.
+    send(kCCTouchBegan, 100, 160);
+    CCMenuItem* tracked = menu->getSelectedItem();
+    ASSERT_NE(tracked, nullptr);
+    menu->onExit();
+    EXPECT_FALSE(tracked->isSelected());
+    EXPECT_EQ(menu->getState(), kCCMenuStateWaiting);
+    menu->onEnter();
 }
 
 TEST_F(MenuTest, RefusesTouchesWhenDisabledHiddenOrOnDisabledItems)
