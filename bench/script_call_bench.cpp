@@ -1,21 +1,19 @@
 // The two crossings between native code and scripts, each against the raw Lua C API doing the same work:
 //  - a script handler call (native -> Lua -> native) with one integer argument and an integer result;
-//  - a bound method call from Lua, node:setPosition(x, y), through the generated binding with its type checks.
+//  - a bound method call from Lua, node:setPosition(x, y) on a CCNode, through the engine's generated binding with its
+//    type checks (the CCPoint overload is tried first, as in any game script).
 // The Lua loops run 1000 calls per iteration; divide the time per iteration by 1000 for ns per call.
 
 #include <benchmark/benchmark.h>
 
 #include <lua.hpp>
 
-#include "CCAutoreleasePool.h"
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
+#include "CCNode.h"
 #include "CCScriptSupport.h"
 #include "bindings/CustomLuaBinding.h"
 #include "bindings/LuaHandlerCall.h"
-#include "script_call_bench.h"
-
-int tolua_script_call_bench_open(lua_State* L);
 
 namespace {
 
@@ -26,7 +24,6 @@ lua_State* scriptState()
     static lua_State* L = [] {
         CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
         lua_State* state = CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState();
-        tolua_script_call_bench_open(state);
         CustomLuaBinding::bindLua(state);
         luaL_dostring(state, "function __G__TRACKBACK__(message) print(debug.traceback(message, 2)) end "
                              "function increment(n) return n + 1 end");
@@ -86,10 +83,10 @@ void runLoops(benchmark::State& state, lua_State* L, void (*pushNode)(lua_State*
     state.SetItemsProcessed(state.iterations() * kCallsPerLoop);
 }
 
-BenchNode* benchNode()
+CCNode* benchNode()
 {
-    static BenchNode* node = [] {
-        BenchNode* created = BenchNode::create();
+    static CCNode* node = [] {
+        CCNode* created = CCNode::create();
         created->retain();
         return created;
     }();
@@ -98,7 +95,7 @@ BenchNode* benchNode()
 
 void BM_BoundSetPosition(benchmark::State& state)
 {
-    runLoops(state, scriptState(), [](lua_State* L) { CCLuaStack::pushCCObject(L, benchNode(), "BenchNode"); });
+    runLoops(state, scriptState(), [](lua_State* L) { CCLuaStack::pushCCObject(L, benchNode(), "CCNode"); });
     if (benchNode()->getPositionX() != kCallsPerLoop) state.SkipWithError("setPosition did not reach the node");
 }
 BENCHMARK(BM_BoundSetPosition);

@@ -2,11 +2,9 @@
 #define QV_TEST_BINDINGPROBE_H
 
 #include "CCLayer.h"
-#include "CCNode.h"
 #include "CCObject.h"
 
-// A script-constructible object for the binding tests; the probe module also declares the node kinds' script types
-// with their bases, as the engine's own module does.
+// A script-constructible object for the binding tests.
 class BindingProbe : public CCObject {
 public:
     static BindingProbe* create()
@@ -16,6 +14,18 @@ public:
         return probe;
     }
     int value = 0;
+};
+
+// A layer kind that has no script type of its own, so its script value takes whatever type it is pushed under.
+class ProbeLayer : public CCLayer {
+public:
+    static ProbeLayer* create()
+    {
+        ProbeLayer* layer = new ProbeLayer();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
 };
 
 #endif

@@ -46,7 +46,7 @@ TEST_F(CustomLuaBindingTest, RegistrationPublishesTheModulesAndLeavesTheStackAlo
 
 TEST_F(CustomLuaBindingTest, NodeConverterDownCastsOrGivesNil)
 {
-    // Each object is pushed under the least derived type, as a container would hand it out.
+    // Each object is pushed as a container would hand it out, as a plain object.
     const struct {
         const char* name;
         CCObject* object;
@@ -76,10 +76,11 @@ TEST_F(CustomLuaBindingTest, NodeConverterDownCastsOrGivesNil)
         EXPECT_EQ("nil", eval(std::string("LuaNodeConverter:convertTo") + t.target + "(nil)"));
     }
     // The value takes the target's script type, and is never moved back to a less derived one.
-    stack->pushCCObject(CCMenu::create(), "CCObject");
-    lua_setglobal(L, "freshMenu");
-    EXPECT_EQ("CCLayer", eval("tolua.type(LuaNodeConverter:convertToCCLayer(freshMenu))"));
-    EXPECT_EQ("CCLayer", eval("tolua.type(LuaNodeConverter:convertToCCNode(freshMenu))"));
+    stack->pushCCObject(ProbeLayer::create(), "CCObject");
+    lua_setglobal(L, "probeLayer");
+    EXPECT_EQ("CCObject", eval("tolua.type(probeLayer)"));
+    EXPECT_EQ("CCLayer", eval("tolua.type(LuaNodeConverter:convertToCCLayer(probeLayer))"));
+    EXPECT_EQ("CCLayer", eval("tolua.type(LuaNodeConverter:convertToCCNode(probeLayer))"));
     const std::string error = eval("select(2, pcall(LuaNodeConverter.convertToCCNode, LuaNodeConverter, 'x'))");
     EXPECT_NE(std::string::npos, error.find("error in function 'convertToCCNode'.")) << error;
 }
