@@ -26,19 +26,19 @@ CCActionManager::Element* CCActionManager::elementFor(CCObject* target)
 
 void CCActionManager::addAction(CCAction* action, CCNode* target, bool paused)
 {
-    CCAssert(action != nullptr, "action must be non-nil");
-    CCAssert(target != nullptr, "target must be non-nil");
-    if (!action || !target) return;
+    if (!action || !target) {
+        CCLog("CCActionManager: the action or its target is null");
+        return;
+    }
+    // A running action has a target until its stop; starting it again would take it from the node it runs on.
+    if (action->getTarget()) {
+        CCLog("CCActionManager: the action is already running");
+        return;
+    }
     Element* element = findElement(target);
     if (!element) {
         element = elementFor(target);
         element->paused = paused;
-    }
-    for (const Entry& entry : element->entries) {
-        if (entry.action == action && !entry.removed) {
-            CCLog("CCActionManager: the action is already running on this target");
-            return;
-        }
     }
     action->retain();
     element->entries.push_back(Entry{action, false, !m_bUpdating});

@@ -143,6 +143,11 @@ TEST_F(ActionManagerTest, TagsAndNullArguments)
     EXPECT_EQ(node->getActionByTag(8), nullptr);
     EXPECT_EQ(node->getActionByTag(kCCActionTagInvalid), nullptr);
     EXPECT_EQ(node->runAction(nullptr), nullptr);
+    // Already running: refused, here and on another node.
+    node->runAction(a);
+    newNode()->runAction(a);
+    EXPECT_EQ(node->numberOfRunningActions(), 1u);
+    EXPECT_EQ(a->getTarget(), node);
     node->stopActionByTag(7);
     EXPECT_EQ(a->stops, 1);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
