@@ -140,7 +140,7 @@ bool CCFontFace::selectSize(int pixelSize)
 ccFontMetrics CCFontFace::metrics(int pixelSize)
 {
     ccFontMetrics m;
-    if (pixelSize <= 0 || !selectSize(pixelSize)) return m;
+    if (pixelSize <= 0 || pixelSize > kMaxPixelSize || !selectSize(pixelSize)) return m;
     const FT_Size_Metrics& sm = m_face->face->size->metrics;
     m.ascender = roundUp(sm.ascender);
     m.descender = roundDown(sm.descender);
@@ -156,7 +156,7 @@ const ccGlyphBitmap& CCFontFace::glyph(char32_t codePoint, int pixelSize)
     if (m_glyphs.size() >= kMaxCachedGlyphs) m_glyphs.clear();
 
     ccGlyphBitmap& out = m_glyphs[key];
-    if (pixelSize <= 0 || !selectSize(pixelSize)) return out;
+    if (pixelSize <= 0 || pixelSize > kMaxPixelSize || !selectSize(pixelSize)) return out;
     FT_Face face = m_face->face;
     if (FT_Load_Char(face, codePoint, FT_LOAD_RENDER) != 0) return out;
     const FT_GlyphSlot slot = face->glyph;

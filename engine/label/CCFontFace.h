@@ -35,6 +35,9 @@ struct ccFontMetrics {
 // glyph() is valid only until the next call.
 class CCFontFace {
 public:
+    // Glyphs are rendered from 1 to this many pixels; other sizes give empty metrics and glyphs.
+    enum { kMaxPixelSize = 1024 };
+
     // Null when neither the named font nor the default font can be opened.
     static CCFontFace* faceForName(const std::string& fontName);
     static void setDefaultFontFile(const std::string& path);

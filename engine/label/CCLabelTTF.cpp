@@ -25,6 +25,13 @@ bool sameSize(const CCSize& a, const CCSize& b) { return a.width == b.width && a
 
 int pixelSizeOf(float fontSize) { return static_cast<int>(fontSize * CC_CONTENT_SCALE_FACTOR() + 0.5f); }
 
+// Sizes below one pixel draw nothing; sizes past the font's limit would render glyphs of gigabytes.
+bool usableSize(float fontSize)
+{
+    const float pixels = fontSize * CC_CONTENT_SCALE_FACTOR() + 0.5f;
+    return pixels >= 1 && pixels < CCFontFace::kMaxPixelSize + 1;
+}
+
 }  // namespace
 
 CCLabelTTF* CCLabelTTF::create()
@@ -73,8 +80,8 @@ bool CCLabelTTF::initWithString(const char* text, const char* fontName, float fo
                                 CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
 {
     if (!CCSprite::init()) return false;
-    if (pixelSizeOf(fontSize) < 1) {
-        CCLog("CCLabelTTF: font size %g is too small", fontSize);
+    if (!usableSize(fontSize)) {
+        CCLog("CCLabelTTF: font size %g is out of range", fontSize);
         return false;
     }
     m_fontName = fontName ? fontName : "";
@@ -119,8 +126,8 @@ void CCLabelTTF::setFontName(const char* fontName)
 
 void CCLabelTTF::setFontSize(float fontSize)
 {
-    if (pixelSizeOf(fontSize) < 1) {
-        CCLog("CCLabelTTF: font size %g is too small, keeping %g", fontSize, m_fontSize);
+    if (!usableSize(fontSize)) {
+        CCLog("CCLabelTTF: font size %g is out of range, keeping %g", fontSize, m_fontSize);
         return;
     }
     if (fontSize == m_fontSize) return;
@@ -153,7 +160,7 @@ void CCLabelTTF::setVerticalAlignment(CCVerticalTextAlignment alignment)
 void CCLabelTTF::setTextDefinition(const ccFontDefinition& definition)
 {
     m_fontName = definition.m_fontName;
-    if (pixelSizeOf(definition.m_fontSize) >= 1) m_fontSize = definition.m_fontSize;
+    if (usableSize(definition.m_fontSize)) m_fontSize = definition.m_fontSize;
     m_dimensions = CCSize(std::max(0.f, definition.m_dimensions.width), std::max(0.f, definition.m_dimensions.height));
     m_hAlignment = definition.m_alignment;
     m_vAlignment = definition.m_vertAlignment;

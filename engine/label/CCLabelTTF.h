@@ -27,7 +27,7 @@ struct ccFontDefinition {
 class CCLabelTTF : public CCSprite, public CCLabelProtocol {
 public:
     static CCLabelTTF* create();
-    // Null when the label cannot be initialised (a font size below one pixel, no usable font).
+    // Null when the label cannot be initialised (a font size outside 1..1024 pixels, no usable font).
     static CCLabelTTF* create(const char* text, const char* fontName, float fontSize);
     static CCLabelTTF* create(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
                               CCTextAlignment hAlignment);
@@ -48,7 +48,7 @@ public:
     const char* getString() override { return m_string.c_str(); }
     void setFontName(const char* fontName);
     const char* getFontName() const { return m_fontName.c_str(); }
-    // Sizes below one pixel are refused with a log line.
+    // Sizes outside 1..1024 pixels (CCFontFace::kMaxPixelSize) are refused with a log line.
     void setFontSize(float fontSize);
     float getFontSize() const { return m_fontSize; }
     void setDimensions(const CCSize& dimensions);

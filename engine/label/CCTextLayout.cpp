@@ -54,7 +54,7 @@ bool CCTextLayout::layout(CCFontFace* face, const std::string& text, int pixelSi
                           CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
 {
     *this = CCTextLayout();
-    if (!face || pixelSize < 1) return false;
+    if (!face || pixelSize < 1 || pixelSize > CCFontFace::kMaxPixelSize) return false;
     m_face = face;
     m_pixelSize = pixelSize;
     const ccFontMetrics metrics = face->metrics(pixelSize);

@@ -30,7 +30,8 @@ public:
         size_t firstGlyph, glyphCount;
     };
 
-    // False (and an empty layout) for a null face or a pixel size below 1. width or height 0 means "fit the text".
+    // False (and an empty layout) for a null face or a pixel size outside 1..CCFontFace::kMaxPixelSize. width or
+    // height 0 means "fit the text".
     bool layout(CCFontFace* face, const std::string& text, int pixelSize, int width, int height,
                 CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment);
 

@@ -131,7 +131,9 @@ bool CCTexture2D::initWithString(const char* text, const char* fontName, float f
                                  CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
 {
     const float scale = CC_CONTENT_SCALE_FACTOR();
-    const int pixelSize = static_cast<int>(fontSize * scale + 0.5f);
+    const float scaled = fontSize * scale + 0.5f;
+    // Checked as a float first: a huge or NaN size has no int value.
+    const int pixelSize = scaled >= 1 && scaled < CCFontFace::kMaxPixelSize + 1 ? static_cast<int>(scaled) : 0;
     CCTextLayout layout;
     if (!layout.layout(CCFontFace::faceForName(fontName ? fontName : ""), text ? text : "", pixelSize,
                        static_cast<int>(dimensions.width * scale), static_cast<int>(dimensions.height * scale),

@@ -57,7 +57,7 @@ public:
     bool initWithImage(CCImage* image);
     // Text rendered with a TTF font (see CCTextLayout): premultiplied white RGBA, to be tinted by the vertex colour.
     // dimensions in points, zero to fit the text. False for empty text that has no dimensions, a font size below one
-    // pixel, no usable font, or a result larger than the maximum texture size or 4096 x 4096 pixels.
+    // pixel or above 1024, no usable font, or a result larger than the maximum texture size or 4096 x 4096 pixels.
     bool initWithString(const char* text, const char* fontName, float fontSize);
     bool initWithString(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
                         CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment);

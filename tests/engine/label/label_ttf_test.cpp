@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "CCAutoreleasePool.h"
@@ -237,7 +238,14 @@ TEST_F(LabelTTFTest, SettersRenderAgainAndRefuseBadInput)
     EXPECT_EQ(label->getContentSize().height, 30);
 
     LogCapture log;
-    EXPECT_EQ(CCLabelTTF::create("x", "", 0.2f), nullptr);
+    for (float size : {0.2f, -5.f, 1025.f, 1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_EQ(CCLabelTTF::create("x", "", size), nullptr) << size;
+        label->setFontSize(size);
+        EXPECT_EQ(label->getFontSize(), 40) << size;
+    }
+    EXPECT_NE(CCLabelTTF::create("x", "", 1024), nullptr);
+    CCTexture2D texture;
+    EXPECT_FALSE(texture.initWithString("x", "", 1e30f));
     CCLabelTTF* bare = CCLabelTTF::create();
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getFontSize(), 12);
