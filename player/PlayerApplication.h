@@ -5,7 +5,7 @@
 
 // The game's application object as the desktop player runs it: the same launch and lifecycle, plus the player's
 // exit rule. A main script that fails at launch stops the player at once; otherwise the frame loop runs until the
-// window closes, the frame limit is reached or a script calls os.exit.
+// window closes, the frame limit is reached or a script calls os.exit; the player then runs the terminate operation.
 class PlayerApplication : public AppDelegate {
 public:
     bool applicationDidFinishLaunching() override;

@@ -85,6 +85,7 @@ int main(int argc, char** argv)
         });
     }
     const int code = app.exitCode(app.run());
+    app.applicationWillTerminate();
     if (!options.screenshot.empty() && !screenshotTaken) {
         CCLog("qvplayer: the game ended before its last frame, so no screenshot was written to %s",
               options.screenshot.c_str());

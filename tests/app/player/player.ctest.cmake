@@ -14,7 +14,7 @@ endfunction()
 
 qv_player_test(app_player_os_exit_code CODE 3
   ARGS ${QV_PLAYER_TEST_DATA}/exit-project --headless --frames 100
-  EXPECT "leaving at frame 3"
+  EXPECT "leaving at frame 3.*exit-project: APP_WILL_TERMINATE"
   REJECT "still running after os.exit" "stack traceback")
 
 qv_player_test(app_player_main_script_error CODE 1
