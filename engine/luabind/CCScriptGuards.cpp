@@ -15,11 +15,6 @@ namespace {
     abort();  // luaL_error does not return
 }
 
-int functionHandler(lua_State* L, lua_Object index, const char* function)
-{
-    if (lua_type(L, index) != LUA_TFUNCTION) fail(L, function, "a function was expected");
-    return CCLuaStack::registerScriptHandler(L, index);
-}
 
 // A handler held by a scheduled function: released in the script engine once the last copy of the function is gone,
 // that is when the entry is unscheduled or its scheduler dies.
@@ -180,18 +175,19 @@ CCPoint convertTouchToNodeSpaceAR(CCNode* self, lua_State* L, CCTouch* touch)
 
 void registerScriptHandler(CCNode* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandler(functionHandler(L, function, "registerScriptHandler"));
+    self->registerScriptHandler(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandler"));
 }
 
 void scheduleUpdateWithPriorityLua(CCNode* self, lua_State* L, lua_Object function, int priority)
 {
-    self->scheduleUpdateWithPriorityLua(functionHandler(L, function, "scheduleUpdateWithPriorityLua"), priority);
+    const int handler = CCLuaStack::checkScriptHandler(L, function, "scheduleUpdateWithPriorityLua");
+    self->scheduleUpdateWithPriorityLua(handler, priority);
 }
 
 void registerScriptTouchHandler(CCLayer* self, lua_State* L, lua_Object function, bool isMultiTouches, int priority,
                                 bool swallowsTouches)
 {
-    const int handler = functionHandler(L, function, "registerScriptTouchHandler");
+    const int handler = CCLuaStack::checkScriptHandler(L, function, "registerScriptTouchHandler");
     self->registerScriptTouchHandler(handler, isMultiTouches, priority, swallowsTouches);
 }
 
@@ -224,7 +220,8 @@ unsigned int scheduleScriptFunc(CCScheduler* self, lua_State* L, lua_Object func
 {
     if (paused) fail(L, "scheduleScriptFunc", "a script entry cannot start paused");
     if (interval < 0) fail(L, "scheduleScriptFunc", "the interval is negative");
-    auto handler = std::make_shared<ScheduledHandler>(functionHandler(L, function, "scheduleScriptFunc"));
+    auto handler =
+        std::make_shared<ScheduledHandler>(CCLuaStack::checkScriptHandler(L, function, "scheduleScriptFunc"));
     return self->scheduleFunction([handler](float dt) { handler->call(dt); }, interval);
 }
 
@@ -343,7 +340,7 @@ void registerScriptObserver(CCNotificationCenter* self, lua_State* L, CCObject* 
                             const char* name)
 {
     if (!name) fail(L, "registerScriptObserver", "the name is nil");
-    self->registerScriptObserver(target, functionHandler(L, function, "registerScriptObserver"), name);
+    self->registerScriptObserver(target, CCLuaStack::checkScriptHandler(L, function, "registerScriptObserver"), name);
 }
 
 }  // namespace ccscript

@@ -345,6 +345,12 @@ void CCLuaStack::registerScriptType(const std::type_info& type, const char* type
     scriptTypes()[std::type_index(type)] = typeName;
 }
 
+int CCLuaStack::checkScriptHandler(lua_State* L, int index, const char* function)
+{
+    if (lua_type(L, index) != LUA_TFUNCTION) luaL_error(L, "error in function '%s': a function was expected", function);
+    return registerScriptHandler(L, index);
+}
+
 int CCLuaStack::registerScriptHandler(lua_State* L, int index)
 {
     if (lua_type(L, index) != LUA_TFUNCTION) return 0;

@@ -84,6 +84,9 @@ public:
 
     // Operations for binding code, which runs on whatever thread of the state the script called from.
     static int registerScriptHandler(lua_State* L, int index);  // 0 when the value is not a function
+    // The handler argument of a bound function: registerScriptHandler, or a script error "error in function
+    // '<function>': a function was expected" when the value is not a function (the call does not return then).
+    static int checkScriptHandler(lua_State* L, int index, const char* function);
     static void pushCCObject(lua_State* L, CCObject* object, const char* typeName);
     // The object pointer carried by a userdata of typeName (or a type derived from it), pointer-sized; null for
     // anything else, including a stale value.
