@@ -199,7 +199,7 @@ void CCLabelBMFont::setAlignment(CCTextAlignment alignment)
 void CCLabelBMFont::createFontChars()
 {
     if (!m_pConfiguration) return;
-    const int maxWidth = m_fWidth > 0 ? static_cast<int>(m_fWidth) : 0;
+    const int maxWidth = m_fWidth > 0 ? static_cast<int>(std::min(m_fWidth, 1e6f)) : 0;
     const std::vector<Line> lines = Layouter(m_pConfiguration).layout(ccUTF8ToUTF32(m_sString), maxWidth);
     int widest = 0;
     for (const Line& line : lines) widest = std::max(widest, line.width);

@@ -23,6 +23,10 @@ CCLabelTTF* makeLabel(Init init)
 
 bool sameSize(const CCSize& a, const CCSize& b) { return a.width == b.width && a.height == b.height; }
 
+// Negative and NaN sides mean "fit the text" (0); the rest is capped far past any texture size.
+float usableSide(float side) { return side > 0 ? std::min(side, 65536.f) : 0; }
+CCSize usableDimensions(const CCSize& d) { return CCSize(usableSide(d.width), usableSide(d.height)); }
+
 int pixelSizeOf(float fontSize) { return static_cast<int>(fontSize * CC_CONTENT_SCALE_FACTOR() + 0.5f); }
 
 // Sizes below one pixel draw nothing; sizes past the font's limit would render glyphs of gigabytes.
@@ -91,7 +95,7 @@ bool CCLabelTTF::initWithString(const char* text, const char* fontName, float fo
     }
     m_string = text ? text : "";
     m_fontSize = fontSize;
-    m_dimensions = CCSize(std::max(0.f, dimensions.width), std::max(0.f, dimensions.height));
+    m_dimensions = usableDimensions(dimensions);
     m_hAlignment = hAlignment;
     m_vAlignment = vAlignment;
     updateTexture();
@@ -137,7 +141,7 @@ void CCLabelTTF::setFontSize(float fontSize)
 
 void CCLabelTTF::setDimensions(const CCSize& dimensions)
 {
-    const CCSize value(std::max(0.f, dimensions.width), std::max(0.f, dimensions.height));
+    const CCSize value = usableDimensions(dimensions);
     if (sameSize(value, m_dimensions)) return;
     m_dimensions = value;
     updateTexture();
@@ -161,7 +165,7 @@ void CCLabelTTF::setTextDefinition(const ccFontDefinition& definition)
 {
     m_fontName = definition.m_fontName;
     if (usableSize(definition.m_fontSize)) m_fontSize = definition.m_fontSize;
-    m_dimensions = CCSize(std::max(0.f, definition.m_dimensions.width), std::max(0.f, definition.m_dimensions.height));
+    m_dimensions = usableDimensions(definition.m_dimensions);
     m_hAlignment = definition.m_alignment;
     m_vAlignment = definition.m_vertAlignment;
     setColor(definition.m_fontFillColor);

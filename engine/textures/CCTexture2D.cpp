@@ -16,6 +16,14 @@
 
 namespace {
 
+// A text box side in whole pixels; 0 (fit the text) for none or NaN, and capped far past any texture size.
+int boxPixels(float points, float scale)
+{
+    const float pixels = points * scale;
+    if (!(pixels >= 1)) return 0;
+    return pixels > 65536 ? 65536 : static_cast<int>(pixels);
+}
+
 struct GLPixelType {
     GLenum format;
     GLenum type;
@@ -136,7 +144,7 @@ bool CCTexture2D::initWithString(const char* text, const char* fontName, float f
     const int pixelSize = scaled >= 1 && scaled < CCFontFace::kMaxPixelSize + 1 ? static_cast<int>(scaled) : 0;
     CCTextLayout layout;
     if (!layout.layout(CCFontFace::faceForName(fontName ? fontName : ""), text ? text : "", pixelSize,
-                       static_cast<int>(dimensions.width * scale), static_cast<int>(dimensions.height * scale),
+                       boxPixels(dimensions.width, scale), boxPixels(dimensions.height, scale),
                        hAlignment, vAlignment)) {
         CCLog("CCTexture2D: cannot render text at font size %g", fontSize);
         return false;

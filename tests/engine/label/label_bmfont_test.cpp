@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,12 @@ TEST_F(BitmapFontTest, UTF8MissingGlyphsAndReusedSprites)
     EXPECT_EQ(label->getChildrenCount(), 2u);
     label->setString("");
     EXPECT_EQ(label->getContentSize(), CCSize(0, 0));
+
+    label->setString("AB");
+    for (float width : {1e30f, std::numeric_limits<float>::quiet_NaN()}) {
+        label->setWidth(width);
+        EXPECT_EQ(label->getContentSize().height, 20) << width;
+    }
 
     CCLabelBMFont* shifted = CCLabelBMFont::create("B", fnt.c_str(), -1, kCCTextAlignmentLeft, CCPoint(8, 0));
     EXPECT_EQ(glyph(shifted, 0)->getTextureRect(), CCRect(16, 0, 8, 16));

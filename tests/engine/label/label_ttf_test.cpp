@@ -236,6 +236,17 @@ TEST_F(LabelTTFTest, SettersRenderAgainAndRefuseBadInput)
     label->setDimensions(CCSize(50, 30));
     EXPECT_EQ(label->getContentSize().width, 50);
     EXPECT_EQ(label->getContentSize().height, 30);
+    // Sides that are negative or NaN fit the text; a huge box is refused as a texture, not allocated.
+    label->setString("ab");
+    label->setDimensions(CCSize(std::numeric_limits<float>::quiet_NaN(), -3));
+    EXPECT_EQ(label->getDimensions(), CCSizeZero);
+    EXPECT_NE(label->getTexture(), nullptr);
+    {
+        LogCapture log;
+        label->setDimensions(CCSize(1e30f, 20));
+        EXPECT_EQ(label->getTexture(), nullptr);
+        EXPECT_FALSE(log.lines().empty());
+    }
 
     LogCapture log;
     for (float size : {0.2f, -5.f, 1025.f, 1e30f, std::numeric_limits<float>::quiet_NaN()}) {
