@@ -52,8 +52,12 @@ void CCActionManager::removeEntry(Element* element, size_t index)
     if (entry.removed) return;
     entry.removed = true;
     m_bNeedsPurge = true;
-    // The action may be the one whose step is running: the reference goes only when the purge runs.
-    entry.action->stop();
+    // The action may be the one whose step is running, and its stop may remove other actions: the reference goes only
+    // when the purge runs, after the stop has returned.
+    CCAction* action = entry.action;
+    ++m_nPurgeLocks;
+    action->stop();
+    --m_nPurgeLocks;
     if (m_nPurgeLocks == 0) purge();
 }
 

@@ -106,6 +106,46 @@ TEST_F(ActionManagerTest, RemovingEveryActionOfAnyTargetDuringUpdateIsSafe)
     EXPECT_EQ(laterOnSameNode->stops, 1);
 }
 
+// An action whose start runs actions on another node and whose stop stops them (a lightning bolt driving its
+// flashes), stopped from outside an update while the manager holds its only reference.
+class DriverAction : public ProbeAction {
+public:
+    CCNode* other = nullptr;
+    ProbeAction* driven = nullptr;
+    void startWithTarget(CCNode* target) override
+    {
+        ProbeAction::startWithTarget(target);
+        driven = ProbeAction::create(1);
+        other->runAction(driven);
+    }
+    void stop() override
+    {
+        other->stopAllActions();
+        ProbeAction::stop();
+    }
+};
+
+TEST_F(ActionManagerTest, StartMayRunAndStopMayStopActionsOnOtherNodes)
+{
+    CCNode* other = newNode();
+    other->onEnter();
+    DriverAction* driver = new DriverAction();
+    driver->initWithDuration(1);
+    driver->other = other;
+    run(driver);
+    driver->release();  // the manager holds the only reference now
+    ASSERT_EQ(manager->numberOfRunningActionsInTarget(other), 1u);
+    ProbeAction* driven = driver->driven;
+    driven->retain();
+    frames(2, 0.1f);
+    node->stopAction(driver);
+    EXPECT_EQ(driven->stops, 1);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(other), 0u);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(node), 0u);
+    driven->release();
+    other->onExit();
+}
+
 TEST_F(ActionManagerTest, PauseAndResumeTarget)
 {
     ProbeAction* probe = ProbeAction::create(1);
