@@ -6,7 +6,10 @@
 #include "CCScheduler.h"
 #include "CCTouch.h"
 #include "PhysicsTestFixture.h"
+#include "sources/physics/GBox2D/GB2Collision.h"
+#include "sources/physics/GBox2D/GB2ContactCallbackBase.h"
 #include "sources/physics/GBox2D/GB2WorldContactListener.h"
+#include "sources/physics/GBox2D/LuaGBox2D.h"
 
 using namespace gbox2d;
 
@@ -285,4 +288,62 @@ TEST_F(PhysicsTest, DeleteAllObjectsDetachesEveryNodeAndKeepsPlainBodies)
     CCPoolManager::sharedPoolManager()->pop();
     EXPECT_EQ(1u, held->retainCount()) << "the body's reference was dropped once";
     held->release();
+}
+
+TEST_F(PhysicsTest, ScriptContactListenerSeesEveryKindWithItsExtraArgument)
+{
+    run(kGroundAndBox);
+    run("kinds = {} "
+        "listener = GB2ContactListener:new_local() "
+        "listener:registerScriptHandler(function(kind, contact, extra) "
+        "  kinds[kind] = (kinds[kind] or 0) + 1 "
+        "  if kind >= 2 then assert(extra ~= nil) else assert(extra == nil) end "
+        "  assert(tolua.type(contact) == 'b2Contact') end) "
+        "engine:getWorld():SetContactListener(listener)");
+    step(90);
+    EXPECT_EQ("1 true true", eval("kinds[0] .. ' ' .. tostring(kinds[2] > 10) .. ' ' .. tostring(kinds[3] > 10)"))
+        << joinedLog();
+    engine->getWorld()->SetContactListener(nullptr);
+}
+
+TEST_F(PhysicsTest, NativePairCallbacksAreReachedThroughTheRegistry)
+{
+    struct Counter : GB2ContactCallbackBase {
+        void collide(GB2Node* a, GB2Node* b, GB2Collision* collision) override
+        {
+            seen += std::string(a->getName()) + "/" + b->getName() + (collision ? " " : "? ");
+        }
+        std::string seen;
+    } counter;
+    GB2CollisionRegistry* registry = GB2CollisionRegistry::sharedInstance();
+    GB2Node* ball = GB2Node::create();
+    ball->setName("Ball");
+    GB2Node* wall = GB2Node::create();
+    wall->setName("Wall");
+    GB2Collision collision;
+    EXPECT_EQ(1, registry->registerCollision("Ball::beginContactWithWall", &counter));
+    registry->callCollision(ball, wall, &collision, "begin");
+    registry->callCollision(wall, ball, &collision, "begin");
+    registry->callCollision(ball, wall, &collision, "end");
+    EXPECT_EQ("Ball/Wall ", counter.seen);
+    EXPECT_EQ(1, registry->unregisterCollision("Ball::beginContactWithWall"));
+    registry->callCollision(ball, wall, &collision, "begin");
+    EXPECT_EQ("Ball/Wall ", counter.seen);
+    EXPECT_EQ(nullptr, registry->callbackForKey("Ball::beginContactWithWall"));
+}
+
+TEST_F(PhysicsTest, ConversionsAndRandomValuesFollowTheRatio)
+{
+    engine->setPtmRatio(64);
+    EXPECT_EQ("128 -32", eval("CCPointFromb2Vec2(b2Vec2(2, -0.5)).x .. ' ' .. CCPointFromb2Vec2(b2Vec2(2, -0.5)).y"));
+    const CCPoint point = CCPointFromb2Vec2(b2Vec2FromCCPoint(CCPoint(96, 16)));
+    EXPECT_FLOAT_EQ(96.0f, point.x);
+    EXPECT_FLOAT_EQ(0.25f, b2Vec2FromCCPoint(CCPoint(96, 16)).y);
+    srand48(7);
+    for (int i = 0; i < 1000; ++i) {
+        const float value = randomValueBetween(-2.0f, 3.0f);
+        ASSERT_GE(value, -2.0f);
+        ASSERT_LT(value, 3.0f);
+    }
+    EXPECT_FLOAT_EQ(5.0f, randomValueBetween(5.0f, 5.0f));
 }
