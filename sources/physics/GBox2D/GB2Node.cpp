@@ -116,6 +116,9 @@ GB2Node::~GB2Node()
 
 bool GB2Node::init()
 {
+    // Initialising a node again lets its old body go first; inside the world step the node stays as it is.
+    if (_body) destroyBody();
+    if (_body) return false;
     m_world = GB2Engine::sharedInstance()->getWorld();
     m_deleteLater = false;
     m_animPhase = 0;
@@ -125,14 +128,13 @@ bool GB2Node::init()
     m_scriptHandlerUpdate = 0;
     m_scriptHandlerContact = 0;
     m_objectTag = 0;
-    _body = nullptr;
     CC_SAFE_RELEASE_NULL(m_ccNode);
     return true;
 }
 
 bool GB2Node::initWithShapeNameAndSprite(const char* shapeName, b2BodyType type, CCNode* display)
 {
-    init();
+    if (!init()) return false;
     if (!m_world) {
         CCLog("GB2Node::initWithShapeNameAndSprite: the physics engine has no world; no body made");
         return false;

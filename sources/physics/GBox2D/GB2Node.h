@@ -47,6 +47,8 @@ public:
     GB2Node();
     ~GB2Node() override;
 
+    // Default fields and the shared engine's world. A node that had a body lets it go first (false, and nothing
+    // changed, inside the world step).
     bool init() override;
     // Makes a body of the given type at the origin in the shared engine's world, keeps display (retained) and adds
     // the cached fixtures of shapeName when it is given. False without a world or while the world is locked.

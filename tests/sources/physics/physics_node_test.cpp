@@ -189,13 +189,20 @@ TEST_F(PhysicsNodeTest, DeletionDropsTheBodyReferenceExactlyOnce)
     node->setParent(layer);
     EXPECT_EQ(1u, layer->getChildrenCount()) << "moving the display node again does not add it twice";
     node->getCCNode()->removeFromParentAndCleanup(true);
+    GB2Node* again = GB2Node::createWithDynamicBody("crate", nullptr);
+    again->retain();
+    EXPECT_TRUE(again->initWithShapeNameAndSprite("ball", b2_staticBody, nullptr));
+    EXPECT_EQ(2, engine->getWorld()->GetBodyCount()) << "initialising again replaced the body";
+    again->deleteNow();
     node->deleteNow();
     node->deleteNow();
     node->destroyBody();
     EXPECT_EQ(0, engine->getWorld()->GetBodyCount());
     CCPoolManager::sharedPoolManager()->pop();
     EXPECT_EQ(1u, node->retainCount());
+    EXPECT_EQ(1u, again->retainCount());
     node->release();
+    again->release();
     layer->release();
 }
 
