@@ -5,4 +5,6 @@ return {
     "server",
     "physics",
     "text",
+    "algorithms",
+    "update",
 }
