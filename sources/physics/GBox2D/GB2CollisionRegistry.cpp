@@ -1,6 +1,6 @@
 #include "sources/physics/GBox2D/GB2CollisionRegistry.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -19,11 +19,18 @@ GB2CollisionRegistry* GB2CollisionRegistry::sharedInstance()
     return instance;
 }
 
+// Built by copying the pieces: this runs twice for every contact event of every pair, and formatting was a
+// measurable part of a step with pair handlers.
 bool GB2CollisionRegistry::formatContactKey(Key& key, const char* first, const char* kind, const char* second)
 {
-    const int written = std::snprintf(key, sizeof key, "%s::%sContactWith%s", first ? first : "", kind ? kind : "",
-                                      second ? second : "");
-    return written >= 0 && static_cast<size_t>(written) <= kMaxContactKeyLength;
+    const std::string_view pieces[] = {first ? first : "", "::", kind ? kind : "", "ContactWith", second ? second : ""};
+    size_t length = 0;
+    for (std::string_view piece : pieces) length += piece.size();
+    if (length > kMaxContactKeyLength) return false;
+    char* out = key;
+    for (std::string_view piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+    *out = '\0';
+    return true;
 }
 
 bool GB2CollisionRegistry::acceptKey(const char* key, const char* operation)

@@ -21,13 +21,17 @@ bool typeIsRegistered(lua_State* L, const char* typeName)
 
 }  // namespace
 
-int GB2ScriptCall::call(int handler, const Pusher& push)
+lua_State* GB2ScriptCall::prepare(int& top)
 {
-    if (handler == 0) return 0;
     lua_State* L = CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState();
-    const int top = lua_gettop(L);
-    const int result = CCLuaEngineFix::executeFunctionByHandler(handler, push(L));
-    lua_settop(L, top);
+    top = lua_gettop(L);
+    return L;
+}
+
+int GB2ScriptCall::finish(int handler, int argumentCount, int top)
+{
+    const int result = CCLuaEngineFix::executeFunctionByHandler(handler, argumentCount);
+    lua_settop(CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(), top);
     return result;
 }
 

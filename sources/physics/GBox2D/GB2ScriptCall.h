@@ -1,8 +1,6 @@
 #ifndef QV_GBOX2D_GB2SCRIPTCALL_H
 #define QV_GBOX2D_GB2SCRIPTCALL_H
 
-#include <functional>
-
 struct lua_State;
 class CCObject;
 
@@ -12,14 +10,19 @@ namespace gbox2d {
 // arguments here, including the Box2D values that are not engine objects.
 class GB2ScriptCall {
 public:
-    // Pushes the arguments and returns how many it pushed.
-    using Pusher = std::function<int(lua_State*)>;
-
     // Handler 0 calls nothing and gives 0. Otherwise the arguments are pushed on the default script engine's stack
     // and the handler runs through CCLuaEngineFix::executeFunctionByHandler (protected, integer result, 0 when it
     // fails). The stack keeps the height it had, so a handler fired inside a bound call (a contact during a script's
     // world:Step) leaves that call's arguments alone.
-    static int call(int handler, const Pusher& push);
+    // push(L) pushes the arguments and returns how many it pushed.
+    template <class Push>
+    static int call(int handler, Push&& push)
+    {
+        if (handler == 0) return 0;
+        int top = 0;
+        lua_State* L = prepare(top);
+        return finish(handler, push(L), top);
+    }
 
     // Pushes exactly one value: the object under typeName, or nil when the pointer is null or the type is not
     // registered in the state (so an argument count never comes out short).
@@ -30,6 +33,10 @@ public:
     static void pushObject(lua_State* L, CCObject* object, const char* typeName);
 
 private:
+    // The default script engine's state, and its stack height in top.
+    static lua_State* prepare(int& top);
+    // Calls the handler with the pushed arguments and puts the stack back to top.
+    static int finish(int handler, int argumentCount, int top);
     using Deleter = void (*)(void*);
     static void pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter);
 };
