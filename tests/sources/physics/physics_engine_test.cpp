@@ -347,3 +347,23 @@ TEST_F(PhysicsTest, ConversionsAndRandomValuesFollowTheRatio)
     }
     EXPECT_FLOAT_EQ(5.0f, randomValueBetween(5.0f, 5.0f));
 }
+
+TEST_F(PhysicsTest, ScriptDeleteAndCollectionDropOnlyTheScriptsReference)
+{
+    ASSERT_TRUE(loadShapes());
+    run("local kept = GB2Node:new_local() "
+        "assert(kept:initWithShapeNameAndSprite('crate', b2_dynamicBody, nil)) "
+        "kept:setName('kept') "
+        "local dropped = GB2Node:new_local() "
+        "local deleted = GB2Node:new() deleted:init() deleted:delete()");
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    ASSERT_EQ(1, engine->getWorld()->GetBodyCount());
+    GB2Node* kept = GB2Node::nodeForBody(engine->getWorld()->GetBodyList());
+    ASSERT_NE(nullptr, kept) << "the body still holds its node";
+    EXPECT_STREQ("kept", kept->getName());
+    engine->setHandleMode(GB2HandleMode_Default);
+    step(2);
+    kept->deleteNow();
+    CCPoolManager::sharedPoolManager()->pop();
+    EXPECT_EQ(0, engine->getWorld()->GetBodyCount());
+}
