@@ -14,6 +14,7 @@
 #include "CCScheduler.h"
 #include "CCTouchDispatcher.h"
 #include "CCTouchInput.h"
+#include "CCTransitionScene.h"
 #include "ccTypes.h"
 #include "ccGLStateCache.h"
 
@@ -139,13 +140,22 @@ void CCDirector::setNextScene()
 {
     CCScene* next = m_pNextScene;
     m_pNextScene = nullptr;  // the reference moves to the running scene below
+    // A transition takes over the life of the scenes it joins: it leaves the scene it starts from running until it
+    // ends, and it has entered its incoming scene by the time that scene replaces it.
+    CCTransitionScene* incoming = dynamic_cast<CCTransitionScene*>(next);
+    CCTransitionScene* outgoing = dynamic_cast<CCTransitionScene*>(m_pRunningScene);
+    bool exitsWithTransition = incoming && m_pRunningScene && incoming->getOutScene() == m_pRunningScene;
+    CCScene* enteredByTransition = outgoing ? outgoing->getInScene() : nullptr;
     if (m_pRunningScene) {
-        m_pRunningScene->onExitTransitionDidStart();
-        m_pRunningScene->onExit();
-        if (m_bSendCleanupToScene) m_pRunningScene->cleanup();
+        if (!exitsWithTransition) {
+            m_pRunningScene->onExitTransitionDidStart();
+            m_pRunningScene->onExit();
+            if (m_bSendCleanupToScene) m_pRunningScene->cleanup();
+        }
         m_pRunningScene->release();
     }
     m_pRunningScene = next;
+    if (next == enteredByTransition && next->isRunning()) return;
     m_pRunningScene->onEnter();
     m_pRunningScene->onEnterTransitionDidFinish();
 }
