@@ -74,7 +74,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 29 */ {"PluginEffectNodesExtension", nullptr},
     /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
     /* 31 */ {"PluginVoidArrayExtension", nullptr},
-    /* 32 */ {"PluginGifExtension", nullptr},
+    /* 32 */ {"PluginGifExtension", tolua_PluginGifExtension_open},
     /* 33 */ {"AssetsManagerEx", tolua_AssetsManagerEx_open},
     /* 34 */ {"UpdateListener", tolua_UpdateListener_open},
 };

@@ -1,7 +1,7 @@
 # Every dependency comes from Debian's packages (tools/install-deps).
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QVDEP REQUIRED IMPORTED_TARGET
-  lua5.1 egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 libcurl sqlite3 box2d)
+  lua5.1 egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 libcurl sqlite3 box2d libgif)
 find_package(Threads REQUIRED)
 
 add_library(qv_deps INTERFACE)
