@@ -1,5 +1,7 @@
 #include "bindings/LuaNodeConverter.h"
 
+#include "CCLabelAtlas.h"
+#include "CCLabelBMFont.h"
 #include "CCLabelTTF.h"
 #include "CCLayer.h"
 #include "CCMenu.h"
@@ -12,6 +14,16 @@ CCNode* LuaNodeConverter::convertToCCNode(CCObject* object) { return dynamic_cas
 CCLayer* LuaNodeConverter::convertToCCLayer(CCObject* object) { return dynamic_cast<CCLayer*>(object); }
 
 CCSprite* LuaNodeConverter::convertToCCSprite(CCObject* object) { return dynamic_cast<CCSprite*>(object); }
+
+CCLabelAtlas* LuaNodeConverter::convertToCCLabelAtlas(CCObject* object)
+{
+    return dynamic_cast<CCLabelAtlas*>(object);
+}
+
+CCLabelBMFont* LuaNodeConverter::convertToCCLabelBMFont(CCObject* object)
+{
+    return dynamic_cast<CCLabelBMFont*>(object);
+}
 
 CCLabelTTF* LuaNodeConverter::convertToCCLabelTTF(CCObject* object) { return dynamic_cast<CCLabelTTF*>(object); }
 

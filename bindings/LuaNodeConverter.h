@@ -5,6 +5,8 @@ class CCObject;
 class CCNode;
 class CCLayer;
 class CCSprite;
+class CCLabelAtlas;
+class CCLabelBMFont;
 class CCLabelTTF;
 class CCMenu;
 class CCMenuItem;
@@ -20,6 +22,8 @@ public:
     static CCNode* convertToCCNode(CCObject* object);
     static CCLayer* convertToCCLayer(CCObject* object);
     static CCSprite* convertToCCSprite(CCObject* object);
+    static CCLabelAtlas* convertToCCLabelAtlas(CCObject* object);
+    static CCLabelBMFont* convertToCCLabelBMFont(CCObject* object);
     static CCLabelTTF* convertToCCLabelTTF(CCObject* object);
     static CCMenu* convertToCCMenu(CCObject* object);
     static CCMenuItem* convertToCCMenuItem(CCObject* object);

@@ -63,7 +63,8 @@ TEST_F(CustomLuaBindingTest, NodeConverterDownCastsOrGivesNil)
         const char* converts;  // the objects that convert; every other one gives nil
     } targets[] = {
         {"CCNode", "node layer sprite menu item"}, {"CCLayer", "layer menu"}, {"CCSprite", "sprite"},
-        {"CCLabelTTF", ""},                        {"CCMenu", "menu"},        {"CCMenuItem", "item"},
+        {"CCLabelAtlas", ""},                      {"CCLabelBMFont", ""},     {"CCLabelTTF", ""},
+        {"CCMenu", "menu"},                        {"CCMenuItem", "item"},
     };
     for (const auto& t : targets) {
         for (const auto& o : objects) {
