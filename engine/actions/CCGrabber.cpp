@@ -1,21 +1,34 @@
 #include "CCGrabber.h"
 
+#include "CCEGLView.h"
 #include "CCLog.h"
 #include "CCTexture2D.h"
 
-CCGrabber::CCGrabber() { glGenFramebuffers(1, &m_fbo); }
+namespace {
+unsigned int contextGeneration() { return CCEGLView::sharedOpenGLView()->getContextGeneration(); }
+}  // namespace
 
 CCGrabber::~CCGrabber()
 {
-    if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
+    // A framebuffer of an ended context died with it.
+    if (m_fbo && m_contextGeneration == contextGeneration()) glDeleteFramebuffers(1, &m_fbo);
 }
 
 bool CCGrabber::grab(CCTexture2D* texture)
 {
+    m_pTexture = texture;
+    return attach();
+}
+
+bool CCGrabber::attach()
+{
+    if (m_fbo && m_contextGeneration == contextGeneration()) glDeleteFramebuffers(1, &m_fbo);
+    m_contextGeneration = contextGeneration();
+    glGenFramebuffers(1, &m_fbo);
     GLint old = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &old);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->getName(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_pTexture->getName(), 0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(old));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
@@ -27,6 +40,7 @@ bool CCGrabber::grab(CCTexture2D* texture)
 
 void CCGrabber::beforeRender()
 {
+    if (m_contextGeneration != contextGeneration()) attach();
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_oldFBO);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, m_oldClearColor);

@@ -5,10 +5,12 @@
 
 class CCTexture2D;
 
-// A framebuffer that draws into one texture, owned for its lifetime (the framebuffer dies with the grabber).
+// A framebuffer that draws into one texture (not retained: the grid that owns both keeps it alive), owned for its
+// lifetime. After the GL context is re-created the framebuffer is made anew, on the texture's new name, at the next
+// beforeRender.
 class CCGrabber {
 public:
-    CCGrabber();
+    CCGrabber() = default;
     ~CCGrabber();
     CCGrabber(const CCGrabber&) = delete;
     CCGrabber& operator=(const CCGrabber&) = delete;
@@ -21,7 +23,11 @@ public:
     void afterRender();
 
 private:
+    bool attach();
+
+    CCTexture2D* m_pTexture = nullptr;
     GLuint m_fbo = 0;
+    unsigned int m_contextGeneration = 0;
     GLint m_oldFBO = 0;
     GLfloat m_oldClearColor[4] = {0, 0, 0, 0};
 };

@@ -26,8 +26,8 @@ inline ccGridSize ccg(int x, int y) { return ccGridSize{x, y}; }
 // node as it would have been drawn. The mesh is drawn through a perspective projection whose plane z = 0 matches the
 // window exactly, so z displacements show as depth.
 //
-// The texture and its framebuffer are made by init and live as long as the grid. Grid actions make a grid per run
-// unless they reuse one, so a context re-created in the middle of a run spoils only that run.
+// The texture and its framebuffer are made by init and live as long as the grid; after the GL context is re-created
+// (and the textures reloaded) the next draw makes the framebuffer anew, so a running grid keeps working.
 class CCGridBase : public CCObject {
 public:
     ~CCGridBase() override;

@@ -128,6 +128,18 @@ TEST_F(GridDrawTest, StopGridDrawsTheNodePlainlyAgain)
     EXPECT_EQ(redQuarters(), (std::vector<bool>{true, true, true, true}));
 }
 
+TEST_F(GridDrawTest, GridKeepsDrawingAfterTheContextIsRecreated)
+{
+    addSquare(0, 0, 256);
+    CCSplitRows* action = CCSplitRows::create(1, 2);
+    action->startWithTarget(root);
+    drawAt(action, 0.5f);
+    ASSERT_TRUE(recreateContextAndReload());
+    resetGLState();
+    drawAt(action, 0.5f);
+    EXPECT_EQ(redQuarters(), (std::vector<bool>{false, true, true, false}));
+}
+
 TEST_F(GridDrawTest, OrbitCameraTurnsTheNodeEdgeOn)
 {
     addSquare(64, 64, 128);
