@@ -10,6 +10,17 @@ local function runningNode()
     return node
 end
 
+-- A weak reference to a function, to see whether the handler registry still holds it.
+local function weakly(fn)
+    return setmetatable({ fn }, { __mode = "v" })
+end
+
+local function collected(ref)
+    collectgarbage("collect")
+    collectgarbage("collect")
+    return ref[1] == nil
+end
+
 local function array(...)
     local list = CCArray:create()
     for _, item in ipairs({ ... }) do list:addObject(item) end
@@ -79,4 +90,18 @@ t.case("progress timers, grids and animations are reachable", function()
     CCAnimationCache:sharedAnimationCache():addAnimation(animation, "none")
     t.assert_eq(CCAnimationCache:sharedAnimationCache():animationByName("none"), animation)
     CCAnimationCache:purgeSharedAnimationCache()
+end)
+
+t.case("a call-func's script function lives as long as the action or one of its copies", function()
+    local ref, copy
+    do
+        local fn = function() end
+        ref = weakly(fn)
+        copy = CCCallFunc:create(fn):copy()
+        copy:retain()
+    end
+    t.frames(2)
+    t.assert_false(collected(ref), "the copy still holds the function")
+    copy:release()
+    t.assert_true(collected(ref), "released with the last action")
 end)
