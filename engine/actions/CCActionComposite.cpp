@@ -462,6 +462,64 @@ void CCRepeatForever::step(float dt)
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
+// Reverse time
+
+CCReverseTime* CCReverseTime::create(CCFiniteTimeAction* action)
+{
+    CCReverseTime* reversed = new CCReverseTime();
+    if (!reversed->initWithAction(action)) {
+        delete reversed;
+        return nullptr;
+    }
+    return autoreleased(reversed);
+}
+
+bool CCReverseTime::initWithAction(CCFiniteTimeAction* action)
+{
+    if (!action) {
+        CCLog("CCReverseTime: the action is null");
+        return false;
+    }
+    CCActionInterval::initWithDuration(action->getDuration());
+    CC_ASSIGN_RETAINED(m_pOther, action);
+    return true;
+}
+
+CCReverseTime::~CCReverseTime() { CC_SAFE_RELEASE(m_pOther); }
+
+CCReverseTime* CCReverseTime::copy() const
+{
+    CCReverseTime* reversed = new CCReverseTime();
+    CCFiniteTimeAction* inner = copyOf<CCFiniteTimeAction>(m_pOther);
+    reversed->initWithAction(inner);
+    inner->release();
+    return reversed;
+}
+
+CCActionInterval* CCReverseTime::reverse() const
+{
+    CCActionInterval* inner = dynamic_cast<CCActionInterval*>(m_pOther);
+    if (!inner) return CCActionInterval::reverse();
+    CCActionInterval* forward = copyOf<CCActionInterval>(inner);
+    forward->autorelease();
+    return forward;
+}
+
+void CCReverseTime::startWithTarget(CCNode* target)
+{
+    CCActionInterval::startWithTarget(target);
+    m_pOther->startWithTarget(target);
+}
+
+void CCReverseTime::stop()
+{
+    if (m_pTarget) m_pOther->stop();
+    CCActionInterval::stop();
+}
+
+void CCReverseTime::update(float t) { m_pOther->update(1 - t); }
+
+// ---------------------------------------------------------------------------------------------------------------------
 // Speed
 
 CCSpeed* CCSpeed::create(CCActionInterval* action, float speed)

@@ -104,6 +104,25 @@ private:
     bool m_bInnerRunning = false;
 };
 
+// Plays a finite-time action backwards in time: its update(t) becomes the action's update(1 - t). It starts, stops
+// and lasts as the action does. Reverse: a copy of the action itself. Grid actions reverse this way.
+class CCReverseTime : public CCActionInterval {
+public:
+    // Null (with a log line) for a null action.
+    static CCReverseTime* create(CCFiniteTimeAction* action);
+    bool initWithAction(CCFiniteTimeAction* action);
+    ~CCReverseTime() override;
+
+    CCReverseTime* copy() const override;
+    CCActionInterval* reverse() const override;
+    void startWithTarget(CCNode* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    CCFiniteTimeAction* m_pOther = nullptr;
+};
+
 // Runs an interval action at a speed factor (2 runs it twice as fast). Done when the action is.
 class CCSpeed : public CCAction {
 public:

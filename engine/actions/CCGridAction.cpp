@@ -1,5 +1,6 @@
 #include "CCGridAction.h"
 
+#include "CCActionComposite.h"
 #include "CCGrid3D.h"
 #include "CCNode.h"
 #include "CCTiledGrid3D.h"
@@ -28,6 +29,14 @@ void CCGridAction::startWithTarget(CCNode* target)
     CCGridBase* grid = makeGrid();
     target->setGrid(grid);
     if (grid) grid->setActive(true);
+}
+
+CCActionInterval* CCGridAction::reverse() const
+{
+    CCFiniteTimeAction* forward = copy();
+    CCActionInterval* backward = CCReverseTime::create(forward);
+    forward->release();
+    return backward;
 }
 
 CCGridBase* CCGridAction::activeGrid() const

@@ -13,12 +13,14 @@ struct ccVertex3F;
 // At the start it gives the target a new active grid of its kind and size, unless the target's grid is marked for
 // reuse (CCReuseGrid): that grid is then taken over as it is when it is active and of the same size (and counted down),
 // and refused with a log line otherwise. A grid that cannot be made (no window yet) leaves the action without effect.
-// The grid stays on the target after the action ends: CCStopGrid turns it off. No reverse.
+// The grid stays on the target after the action ends: CCStopGrid turns it off. Reverse: the action played backwards in
+// time (CCReverseTime over a copy).
 class CCGridAction : public CCActionInterval {
 public:
     bool initWithDuration(float duration, const ccGridSize& gridSize);
     const ccGridSize& getGridSize() const { return m_sGridSize; }
     void startWithTarget(CCNode* target) override;
+    CCActionInterval* reverse() const override;
 
     // A new grid of the action's kind (autoreleased), or null.
     virtual CCGridBase* makeGrid() const = 0;

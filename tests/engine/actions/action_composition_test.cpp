@@ -315,6 +315,20 @@ TEST_F(CompositionTest, CopiesRunIndependently)
     expectAt(other, 10, 10);
 }
 
+TEST_F(CompositionTest, ReverseTimePlaysTheActionBackwards)
+{
+    ProbeAction* probe = ProbeAction::create(1);
+    CCReverseTime* backwards = CCReverseTime::create(probe);
+    ASSERT_NE(backwards, nullptr);
+    EXPECT_FLOAT_EQ(backwards->getDuration(), 1);
+    run(backwards);
+    frames(3, 0.5f);
+    EXPECT_EQ(probe->times, (std::vector<float>{1, 0.5f, 0}));
+    EXPECT_EQ(probe->starts, 1);
+    EXPECT_EQ(probe->stops, 1);
+    EXPECT_EQ(CCReverseTime::create(nullptr), nullptr);
+}
+
 TEST_F(CompositionTest, SpeedScalesTime)
 {
     int frames = runToEnd(CCSpeed::create(CCMoveBy::create(1, CCPoint(10, 0)), 2), rgba);

@@ -112,6 +112,14 @@ TEST_F(GridDrawTest, SplitRowsSlidesAlternateRowsApart)
     drawAt(action, 0.5f);
     // The bottom row moved right by half the window, the top row left.
     EXPECT_EQ(redQuarters(), (std::vector<bool>{false, true, true, false}));
+    // Backwards in time the rows start apart and close up.
+    CCActionInterval* back = action->reverse();
+    ASSERT_NE(back, nullptr);
+    back->startWithTarget(root);
+    drawAt(back, 0);
+    EXPECT_EQ(redQuarters(), (std::vector<bool>{false, false, false, false}));
+    drawAt(back, 1);
+    EXPECT_EQ(redQuarters(), (std::vector<bool>{true, true, true, true}));
 }
 
 TEST_F(GridDrawTest, StopGridDrawsTheNodePlainlyAgain)
