@@ -193,7 +193,77 @@ void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
     self->Set(points, count);
 }
 
+namespace {
+
+const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
+{
+    lua_rawgeti(L, table, index);
+    tolua_Error error;
+    const b2Vec2* point = tolua_isusertype(L, -1, "b2Vec2", 0, &error)
+                              ? static_cast<const b2Vec2*>(tolua_tousertype(L, -1, nullptr))
+                              : nullptr;
+    lua_pop(L, 1);
+    return point;
+}
+
+// Checks every entry of a table of points before anything is allocated (a script error unwinds past this frame), and
+// gives their number. Consecutive points closer than Box2D's weld distance are refused for chains.
+int checkedPointCount(lua_State* L, lua_Object table, const char* function, bool distinct)
+{
+    if (!lua_istable(L, table)) fail(L, function, "a table of b2Vec2 was expected");
+    const int count = static_cast<int>(lua_objlen(L, table));
+    const b2Vec2* previous = nullptr;
+    for (int i = 1; i <= count; ++i) {
+        const b2Vec2* point = pointAt(L, table, i);
+        if (!point) fail(L, function, "every point must be a b2Vec2");
+        if (distinct && previous && b2DistanceSquared(*previous, *point) <= b2_linearSlop * b2_linearSlop) {
+            fail(L, function, "two consecutive points are at the same place");
+        }
+        previous = point;
+    }
+    return count;
+}
+
+void readPoints(lua_State* L, lua_Object table, b2Vec2* out, int count)
+{
+    for (int i = 0; i < count; ++i) out[i] = *pointAt(L, table, i + 1);
+}
+
+}  // namespace
+
+void Set(b2PolygonShape* self, lua_State* L, lua_Object points)
+{
+    const int count = checkedPointCount(L, points, "Set", false);
+    if (count < 3 || count > b2_maxPolygonVertices) fail(L, "Set", "a polygon needs 3 to 8 points");
+    b2Vec2 list[b2_maxPolygonVertices];
+    readPoints(L, points, list, count);
+    Set(self, L, list, count);
+}
+
 void Set(b2EdgeShape* self, const b2Vec2& v1, const b2Vec2& v2) { self->SetTwoSided(v1, v2); }
+
+void CreateLoop(b2ChainShape* self, lua_State* L, lua_Object points)
+{
+    const int count = checkedPointCount(L, points, "CreateLoop", true);
+    if (count < 3) fail(L, "CreateLoop", "a loop needs 3 points or more");
+    if (self->m_count > 0) fail(L, "CreateLoop", "the chain is already made");
+    std::vector<b2Vec2> list(static_cast<size_t>(count));
+    readPoints(L, points, list.data(), count);
+    self->CreateLoop(list.data(), count);
+}
+
+void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points)
+{
+    const int count = checkedPointCount(L, points, "CreateChain", true);
+    if (count < 2) fail(L, "CreateChain", "a chain needs 2 points or more");
+    if (self->m_count > 0) fail(L, "CreateChain", "the chain is already made");
+    std::vector<b2Vec2> list(static_cast<size_t>(count));
+    readPoints(L, points, list.data(), count);
+    const size_t n = list.size();
+    const b2Vec2 previous = list[0] + (list[0] - list[1]);
+    const b2Vec2 next = list[n - 1] + (list[n - 1] - list[n - 2]);
+    self->CreateChain(list.data(), count, previous, next);
+}
 
 void DrawDebugData(b2World* self) { self->DebugDraw(); }
 

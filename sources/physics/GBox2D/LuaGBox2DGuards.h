@@ -6,6 +6,7 @@
 //
 // Handler registrations take a script function and store a new handler for it (a plain integer: the physics layer
 // never releases it, unregistering stores 0). Anything but a function raises a script error naming the operation.
+// Script errors unwind with lua_error, past the caller: every check runs before anything with a destructor exists.
 
 #include <type_traits>
 
@@ -76,7 +77,13 @@ int GetVertexCount(b2PolygonShape* self);
 b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index);
 // Raises a script error for fewer than 3 or more than 8 points, or points that make no polygon.
 void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count);
+// The same from a table of b2Vec2 values, whose length is the count.
+void Set(b2PolygonShape* self, lua_State* L, lua_Object points);
 void Set(b2EdgeShape* self, const b2Vec2& v1, const b2Vec2& v2);
+// Chains from a table of b2Vec2 values: a loop needs 3 points, a chain 2 and gets ghost vertices continuing its end
+// segments. Chains are one-sided in this Box2D: they collide from the right of their direction only.
+void CreateLoop(b2ChainShape* self, lua_State* L, lua_Object points);
+void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points);
 void DrawDebugData(b2World* self);
 
 }  // namespace gb2script

@@ -166,6 +166,20 @@ t.case("Box2D answers to its classic names", function()
 
     local triangle = b2PolygonShape:new_local()
     t.expect_error(function() triangle:Set(nil, 3) end, "a polygon needs 3 to 8 points")
+    triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(0, 1)})
+    t.assert_eq(triangle.m_vertexCount, 3)
+    t.expect_error(function() triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0)}) end, "a polygon needs 3 to 8 points")
+    t.expect_error(function() triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(2, 0)}) end, "has no area")
+    t.expect_error(function() triangle:Set({b2Vec2(0, 0), 7, b2Vec2(0, 1)}) end, "every point must be a b2Vec2")
+
+    local chain = b2ChainShape:new_local()
+    chain:CreateChain({b2Vec2(-5, 3), b2Vec2(0, 2), b2Vec2(5, 3)})
+    t.assert_eq(chain:GetChildCount(), 2)
+    t.expect_error(function() chain:CreateLoop({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(0, 1)}) end,
+                   "the chain is already made")
+    t.expect_error(function() b2ChainShape:new_local():CreateLoop({b2Vec2(0, 0), b2Vec2(1, 0)}) end,
+                   "a loop needs 3 points or more")
+    ground:CreateFixture(chain, 0)
     local node = GB2Node:createWithDynamicBody("crate", nil)
     t.expect_error(function() world:DestroyBody(node:getBody()) end, "the body belongs to a GB2Node")
     freshWorld()
