@@ -2,7 +2,16 @@
 
 #include <typeinfo>
 
+#include "CCClippingNode.h"
+#include "CCLabelAtlas.h"
+#include "CCLabelBMFont.h"
+#include "CCLabelTTF.h"
 #include "CCLuaStack.h"
+#include "CCMenu.h"
+#include "CCMenuItemImage.h"
+#include "CCMenuItemLabel.h"
+#include "CCMenuItemToggle.h"
+#include "CCParallaxNode.h"
 #include "CCScriptGuards.h"
 
 int tolua_QVEngine_open(lua_State* L);
@@ -43,6 +52,18 @@ void registerTypes()
     registerType<CCSpriteFrame>("CCSpriteFrame");
     registerType<CCRenderTexture>("CCRenderTexture");
     registerType<CCDrawNode>("CCDrawNode");
+    registerType<CCAtlasNode>("CCAtlasNode");
+    registerType<CCLabelAtlas>("CCLabelAtlas");
+    registerType<CCLabelBMFont>("CCLabelBMFont");
+    registerType<CCLabelTTF>("CCLabelTTF");
+    registerType<CCMenu>("CCMenu");
+    registerType<CCMenuItem>("CCMenuItem");
+    registerType<CCMenuItemLabel>("CCMenuItemLabel");
+    registerType<CCMenuItemSprite>("CCMenuItemSprite");
+    registerType<CCMenuItemImage>("CCMenuItemImage");
+    registerType<CCMenuItemToggle>("CCMenuItemToggle");
+    registerType<CCClippingNode>("CCClippingNode");
+    registerType<CCParallaxNode>("CCParallaxNode");
 }
 
 // CCImage has no factory of its own; scripts get an autoreleased, empty image to initialise.

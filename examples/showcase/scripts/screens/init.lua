@@ -7,4 +7,5 @@ return {
     "text",
     "algorithms",
     "update",
+    "modules",
 }
