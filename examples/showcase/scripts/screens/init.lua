@@ -8,4 +8,5 @@ return {
     "algorithms",
     "update",
     "modules",
+    "actions",
 }
