@@ -109,14 +109,14 @@ void CCTransitionScene::cleanup()
 void CCTransitionScene::finish()
 {
     if (m_bFinished) return;
+    CCDirector* director = CCDirector::sharedDirector();
+    if (director->getRunningScene() != this || !isRunning()) {
+        CCLog("CCTransitionScene: finish ignored: the transition is not the running scene");
+        return;
+    }
     m_bFinished = true;
     putBack(m_pInScene, true);
     putBack(m_pOutScene, false);
-    CCDirector* director = CCDirector::sharedDirector();
-    if (director->getRunningScene() != this) {
-        CCLog("CCTransitionScene: finished while not the running scene; the scene stays as it is");
-        return;
-    }
     director->replaceScene(m_pInScene);
 }
 

@@ -34,9 +34,10 @@ public:
     float getDuration() const { return m_fDuration; }
     bool isFinished() const { return m_bFinished; }
 
-    // Shows the incoming scene and hides the outgoing one, both put back to their plain placement (position, scale,
-    // rotation, camera), and asks the director to replace the transition with the incoming scene. Only the first call
-    // counts; a transition that is no longer the running scene replaces nothing.
+    // Shows the incoming scene and hides the outgoing one, both put back to their plain placement (anchor, position,
+    // scale, rotation, camera), and asks the director to replace the transition with the incoming scene. Only the
+    // first call counts; a call while the transition is not the running scene (not entered yet, or already replaced)
+    // is ignored with a log line.
     void finish();
     // Hides the outgoing scene and shows the incoming one (the half-way point of many transitions).
     void hideOutShowIn();
