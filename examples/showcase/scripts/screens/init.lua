@@ -9,4 +9,5 @@ return {
     "update",
     "modules",
     "actions",
+    "transitions",
 }
