@@ -207,6 +207,14 @@ CCRect CCEGLView::getScissorRect() const
     return CCRect(box[0] / m_scale, box[1] / m_scale, box[2] / m_scale, box[3] / m_scale);
 }
 
+void CCEGLView::setTextInputActive(bool active)
+{
+    m_bTextInputActive = active;
+    if (!m_platform || !m_platform->window) return;
+    if (active) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 bool CCEGLView::pollEvents()
 {
     if (!m_platform || !m_platform->window) return !m_quitRequested;
@@ -224,6 +232,16 @@ bool CCEGLView::pollEvents()
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) m_mouse.buttonUp(event.button.x, event.button.y);
+            break;
+        case SDL_TEXTINPUT:
+            if (m_bTextInputActive && m_textInput) m_textInput(CCTextInputKey::Text, event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (!m_bTextInputActive || !m_textInput) break;
+            if (event.key.keysym.sym == SDLK_BACKSPACE) m_textInput(CCTextInputKey::Backspace, "");
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                m_textInput(CCTextInputKey::Return, "");
+            }
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_HIDDEN) {

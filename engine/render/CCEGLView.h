@@ -1,10 +1,15 @@
 #ifndef QV_CCEGLVIEW_H
 #define QV_CCEGLVIEW_H
 
+#include <functional>
 #include <memory>
 
 #include "CCGeometry.h"
 #include "CCMouseTouchAdapter.h"
+
+// Keyboard input for text fields: a piece of typed text (UTF-8), or one of the editing keys.
+enum class CCTextInputKey { Text, Backspace, Return };
+using CCTextInputCallback = std::function<void(CCTextInputKey key, const char* text)>;
 
 // The drawing view: owns the GL ES 2.0 context and the surface it draws to.
 //
@@ -52,6 +57,11 @@ public:
 
     // Window mode: the left mouse button drives touch 0 (see CCMouseTouchAdapter).
     void setTouchCallback(CCTouchCallback callback) { m_mouse.setCallback(std::move(callback)); }
+    // Window mode: while text input is active, typed text and the backspace and return keys go to the callback (SDL's
+    // text input, so composed and non-Latin text arrive whole). A headless view has no keyboard.
+    void setTextInputCallback(CCTextInputCallback callback) { m_textInput = std::move(callback); }
+    void setTextInputActive(bool active);
+    bool isTextInputActive() const { return m_bTextInputActive; }
     // Delivers every pending window event. False once the user asked to quit (the window was closed).
     bool pollEvents();
     bool isQuitRequested() const { return m_quitRequested; }
@@ -68,6 +78,8 @@ private:
     unsigned int m_contextGeneration = 0;
     bool m_quitRequested = false;
     CCMouseTouchAdapter m_mouse;
+    CCTextInputCallback m_textInput;
+    bool m_bTextInputActive = false;
 };
 
 #define CC_CONTENT_SCALE_FACTOR() (CCEGLView::sharedOpenGLView()->getContentScaleFactor())

@@ -96,3 +96,11 @@ int CCLuaEngine::executeObjectEvent(int handler, CCObject* object, const char* t
     m_stack->pushCCObject(object, typeName);
     return m_stack->executeFunctionByHandler(handler, 1);
 }
+
+int CCLuaEngine::executeControlEvent(int handler, CCObject* control, const char* typeName, int event)
+{
+    if (!handler) return 0;
+    m_stack->pushCCObject(control, typeName);
+    m_stack->pushInt(event);
+    return m_stack->executeFunctionByHandler(handler, 2);
+}

@@ -34,6 +34,7 @@ public:
     int executeLayerTouchEvent(CCLayer* layer, const char* event, CCTouch* touch) override;
     int executeLayerTouchesEvent(CCLayer* layer, const char* event, CCSet* touches) override;
     int executeObjectEvent(int handler, CCObject* object, const char* typeName) override;
+    int executeControlEvent(int handler, CCObject* control, const char* typeName, int event) override;
 
     void addSearchPath(const char* path);
 

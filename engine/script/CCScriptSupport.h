@@ -49,6 +49,13 @@ public:
         (void)handler; (void)object; (void)typeName;
         return 0;
     }
+    // A control's event handler, called with the control (pushed under typeName) and the event code: a control-event
+    // bit, or an edit box's event.
+    virtual int executeControlEvent(int handler, CCObject* control, const char* typeName, int event)
+    {
+        (void)handler; (void)control; (void)typeName; (void)event;
+        return 0;
+    }
 };
 
 // Holds the one installed script engine, if any.

@@ -1,0 +1,163 @@
+#include "CCControl.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "CCScriptSupport.h"
+#include "CCTouch.h"
+
+CCControl* CCControl::create()
+{
+    CCControl* control = new CCControl();
+    if (control->init()) {
+        control->autorelease();
+        return control;
+    }
+    delete control;
+    return nullptr;
+}
+
+CCControl::~CCControl()
+{
+    std::map<CCControlEvent, int> handlers;
+    handlers.swap(m_scriptHandlers);
+    for (const auto& entry : handlers) releaseHandlerIfUnused(entry.second);
+}
+
+bool CCControl::init()
+{
+    if (!CCLayer::init()) return false;
+    // A control is placed by its anchor and is as big as what it shows, unlike a window-sized layer.
+    ignoreAnchorPointForPosition(false);
+    setContentSize(CCSizeZero);
+    setTouchMode(kCCTouchesOneByOne);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+void CCControl::setEnabled(bool enabled)
+{
+    m_bEnabled = enabled;
+    needsLayout();
+}
+
+void CCControl::setSelected(bool selected)
+{
+    m_bSelected = selected;
+    needsLayout();
+}
+
+void CCControl::setHighlighted(bool highlighted)
+{
+    m_bHighlighted = highlighted;
+    needsLayout();
+}
+
+CCControlState CCControl::getState() const
+{
+    if (m_bHighlighted) return kCCControlStateHighlighted;
+    if (!m_bEnabled) return kCCControlStateDisabled;
+    if (m_bSelected) return kCCControlStateSelected;
+    return kCCControlStateNormal;
+}
+
+bool CCControl::isTouchInside(CCTouch* touch)
+{
+    if (!touch) return false;
+    CCPoint location = touch->getLocation();
+    if (m_pParent) location = m_pParent->convertToNodeSpace(location);
+    return boundingBox().containsPoint(location);
+}
+
+bool CCControl::hasVisibleParents() const
+{
+    for (const CCNode* node = this; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+void CCControl::addTargetWithActionForControlEvents(CCObject* target, SEL_CCControlHandler action,
+                                                    CCControlEvent events)
+{
+    if (!target || !action) return;
+    for (unsigned int bit = 0; bit < kCCControlEventTotalNumber; ++bit) {
+        const CCControlEvent event = 1u << bit;
+        if (events & event) m_targetActions[event].push_back({target, action});
+    }
+}
+
+void CCControl::removeTargetWithActionForControlEvents(CCObject* target, SEL_CCControlHandler action,
+                                                       CCControlEvent events)
+{
+    for (auto& entry : m_targetActions) {
+        if (!(events & entry.first)) continue;
+        auto& list = entry.second;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const TargetAction& ta) {
+                                      return (!target || ta.target == target) && (!action || ta.action == action);
+                                  }),
+                   list.end());
+    }
+}
+
+void CCControl::registerControlEventHandler(int handler, CCControlEvent events)
+{
+    if (handler <= 0) return;
+    for (unsigned int bit = 0; bit < kCCControlEventTotalNumber; ++bit) {
+        const CCControlEvent event = 1u << bit;
+        if (!(events & event)) continue;
+        const int previous = getControlEventHandler(event);
+        m_scriptHandlers[event] = handler;
+        if (previous && previous != handler) releaseHandlerIfUnused(previous);
+    }
+}
+
+void CCControl::unregisterControlEventHandler(CCControlEvent events)
+{
+    for (unsigned int bit = 0; bit < kCCControlEventTotalNumber; ++bit) {
+        const CCControlEvent event = 1u << bit;
+        if (!(events & event)) continue;
+        auto found = m_scriptHandlers.find(event);
+        if (found == m_scriptHandlers.end()) continue;
+        const int handler = found->second;
+        m_scriptHandlers.erase(found);
+        releaseHandlerIfUnused(handler);
+    }
+}
+
+int CCControl::getControlEventHandler(CCControlEvent event) const
+{
+    auto found = m_scriptHandlers.find(event);
+    return found == m_scriptHandlers.end() ? 0 : found->second;
+}
+
+void CCControl::releaseHandlerIfUnused(int handler)
+{
+    for (const auto& entry : m_scriptHandlers) {
+        if (entry.second == handler) return;
+    }
+    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
+        engine->removeScriptHandler(handler);
+    }
+}
+
+void CCControl::sendActionsForControlEvents(CCControlEvent events)
+{
+    // A listener may remove the control from its parent; keep it alive until every listener has heard.
+    retain();
+    for (unsigned int bit = 0; bit < kCCControlEventTotalNumber; ++bit) {
+        const CCControlEvent event = 1u << bit;
+        if (!(events & event)) continue;
+        auto found = m_targetActions.find(event);
+        if (found != m_targetActions.end()) {
+            const std::vector<TargetAction> actions = found->second;  // a listener may change the list
+            for (const TargetAction& ta : actions) (ta.target->*ta.action)(this, event);
+        }
+        const int handler = getControlEventHandler(event);
+        CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
+        if (handler && engine) engine->executeControlEvent(handler, this, "CCControl", static_cast<int>(event));
+    }
+    release();
+}
