@@ -54,5 +54,5 @@ Bitmap* Movie::bitmap()
         if (!onGetBitmap(&m_bitmap)) return nullptr;
         m_frameChanged = false;
     }
-    return &m_bitmap;
+    return m_bitmap.isValid() ? &m_bitmap : nullptr;
 }

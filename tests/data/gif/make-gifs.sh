@@ -34,7 +34,7 @@ convert -dispose None -delay 20 -size 32x24 xc:skyblue \
 convert -size 16x16 xc:black -channel R -fx "i/15" -channel G -fx "j/15" +channel "$work/rg.gif"
 convert -size 16x16 xc:black -channel B -fx "i/15" -channel G -fx "j/15" +channel -channel R -fx "0.5" +channel \
   "$work/bg.gif"
-gifsicle -d 5 "$work/rg.gif" --position 8,8 "$work/bg.gif" --position 2,3 "$work/rg.gif" > gs_local.gif
+gifsicle -d 5 "$work/rg.gif" --position 8,8 "$work/bg.gif" --position 2,3 "$work/rg.gif" > gs_local.gif 2>/dev/null
 
 # gifsicle, disposal 2 with a transparent index in one frame and frames at offsets.
 convert -size 24x16 xc:red "$work/red.gif"

@@ -12,7 +12,7 @@
 // grow, which every decoder must accept.
 struct RawFrame {
     int left = 0, top = 0, width = 1, height = 1;
-    std::vector<uint8_t> indexes;                 // width x height, rows from the top
+    std::vector<uint8_t> indexes;                 // rows from the top, written as given (short for a truncated frame)
     std::vector<std::array<uint8_t, 3>> localMap;  // empty: none
     int transparent = -1;                          // -1: no transparent index
     int disposal = 0;
@@ -111,9 +111,7 @@ inline std::vector<uint8_t> encode(const RawGif& gif)
         if (!f.localMap.empty()) putMap(out, f.localMap);
         const auto& map = f.localMap.empty() ? gif.globalMap : f.localMap;
         const int codeSize = f.codeSize ? f.codeSize : std::max(2, bitsFor(map.size()));
-        std::vector<uint8_t> indexes = f.indexes;
-        indexes.resize(static_cast<size_t>(f.width) * f.height, 0);
-        putPixels(out, indexes, codeSize);
+        putPixels(out, f.indexes, codeSize);
     }
     out.push_back(0x3B);
     return out;
