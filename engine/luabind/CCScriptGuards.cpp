@@ -1,6 +1,5 @@
 #include "CCScriptGuards.h"
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -9,10 +8,10 @@
 
 namespace {
 
+// Every refusal of this file: "error in function '<function>': <reason>".
 [[noreturn]] void fail(lua_State* L, const char* function, const char* reason)
 {
-    luaL_error(L, "error in function '%s': %s", function, reason);
-    abort();  // luaL_error does not return
+    CCLuaStack::raiseCallError(L, function, reason);
 }
 
 

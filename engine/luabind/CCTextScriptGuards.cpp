@@ -1,15 +1,13 @@
 #include "CCTextScriptGuards.h"
 
-#include <cstdlib>
-
 #include "CCLuaStack.h"
 
 namespace {
 
+// Every refusal of this file: "error in function '<function>': <reason>".
 [[noreturn]] void fail(lua_State* L, const char* function, const char* reason)
 {
-    luaL_error(L, "error in function '%s': %s", function, reason);
-    abort();  // luaL_error does not return
+    CCLuaStack::raiseCallError(L, function, reason);
 }
 
 }  // namespace
@@ -18,8 +16,7 @@ namespace ccscript {
 
 void registerScriptTapHandler(CCMenuItem* self, lua_State* L, lua_Object function)
 {
-    if (lua_type(L, function) != LUA_TFUNCTION) fail(L, "registerScriptTapHandler", "a function was expected");
-    self->registerScriptTapHandler(CCLuaStack::registerScriptHandler(L, function));
+    self->registerScriptTapHandler(CCLuaStack::checkScriptHandler(L, function, "registerScriptTapHandler"));
 }
 
 void addSubItem(CCMenuItemToggle* self, lua_State* L, CCMenuItem* item)

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -345,9 +346,15 @@ void CCLuaStack::registerScriptType(const std::type_info& type, const char* type
     scriptTypes()[std::type_index(type)] = typeName;
 }
 
+void CCLuaStack::raiseCallError(lua_State* L, const char* function, const char* reason)
+{
+    luaL_error(L, "error in function '%s': %s", function, reason);
+    abort();  // luaL_error does not return
+}
+
 int CCLuaStack::checkScriptHandler(lua_State* L, int index, const char* function)
 {
-    if (lua_type(L, index) != LUA_TFUNCTION) luaL_error(L, "error in function '%s': a function was expected", function);
+    if (lua_type(L, index) != LUA_TFUNCTION) raiseCallError(L, function, "a function was expected");
     return registerScriptHandler(L, index);
 }
 

@@ -84,8 +84,11 @@ public:
 
     // Operations for binding code, which runs on whatever thread of the state the script called from.
     static int registerScriptHandler(lua_State* L, int index);  // 0 when the value is not a function
-    // The handler argument of a bound function: registerScriptHandler, or a script error "error in function
-    // '<function>': a function was expected" when the value is not a function (the call does not return then).
+    // Raises the script error "error in function '<function>': <reason>" from inside a bound function. It unwinds
+    // past the caller's frames, so the caller holds nothing with a destructor.
+    [[noreturn]] static void raiseCallError(lua_State* L, const char* function, const char* reason);
+    // The handler argument of a bound function: registerScriptHandler, or raiseCallError with "a function was
+    // expected" when the value is not a function.
     static int checkScriptHandler(lua_State* L, int index, const char* function);
     static void pushCCObject(lua_State* L, CCObject* object, const char* typeName);
     // The object pointer carried by a userdata of typeName (or a type derived from it), pointer-sized; null for

@@ -1,6 +1,5 @@
 #include "sources/physics/GBox2D/LuaGBox2DGuards.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "CCLuaStack.h"
@@ -10,16 +9,10 @@ namespace gb2script {
 
 namespace {
 
+// Every refusal of this file: "error in function '<function>': <reason>".
 [[noreturn]] void fail(lua_State* L, const char* function, const char* reason)
 {
-    luaL_error(L, "error in function '%s': %s", function, reason);
-    abort();  // luaL_error does not return
-}
-
-int functionHandler(lua_State* L, lua_Object index, const char* function)
-{
-    if (lua_type(L, index) != LUA_TFUNCTION) fail(L, function, "a function was expected");
-    return CCLuaStack::registerScriptHandler(L, index);
+    CCLuaStack::raiseCallError(L, function, reason);
 }
 
 void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
@@ -45,52 +38,53 @@ void setPointer(Data& data, void* pointer)
 
 void registerScriptHandlerStep(GB2Engine* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerStep(functionHandler(L, function, "registerScriptHandlerStep"));
+    self->registerScriptHandlerStep(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerStep"));
 }
 
 void registerScriptHandlerStepNode(GB2Engine* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerStepNode(functionHandler(L, function, "registerScriptHandlerStepNode"));
+    self->registerScriptHandlerStepNode(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerStepNode"));
 }
 
 void registerScriptHandlerTouch(GB2Engine* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerTouch(functionHandler(L, function, "registerScriptHandlerTouch"));
+    self->registerScriptHandlerTouch(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerTouch"));
 }
 
 void registerScriptHandlerContact(GB2Engine* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerContact(functionHandler(L, function, "registerScriptHandlerContact"));
+    self->registerScriptHandlerContact(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerContact"));
 }
 
 void registerScriptHandlerQuery(GB2Engine* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerQuery(functionHandler(L, function, "registerScriptHandlerQuery"));
+    self->registerScriptHandlerQuery(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerQuery"));
 }
 
 void registerScriptHandlerRayCast(GB2Engine* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerRayCast(functionHandler(L, function, "registerScriptHandlerRayCast"));
+    self->registerScriptHandlerRayCast(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerRayCast"));
 }
 
 void registerScriptHandler(GB2ContactListener* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandler(functionHandler(L, function, "registerScriptHandler"));
+    self->registerScriptHandler(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandler"));
 }
 
 int registerCollisionLua(GB2CollisionRegistry* self, lua_State* L, const char* key, lua_Object function)
 {
-    return self->registerCollisionLua(key, functionHandler(L, function, "registerCollisionLua"));
+    return self->registerCollisionLua(key, CCLuaStack::checkScriptHandler(L, function, "registerCollisionLua"));
 }
 
 void registerScriptHandlerUpdate(GB2Node* self, lua_State* L, lua_Object function)
 {
-    self->registerScriptHandlerUpdate(functionHandler(L, function, "registerScriptHandlerUpdate"));
+    self->registerScriptHandlerUpdate(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerUpdate"));
 }
 
 void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const char* otherName, lua_Object function)
 {
-    self->registerScriptHandlerContact(type, otherName, functionHandler(L, function, "registerScriptHandlerContact"));
+    const int handler = CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerContact");
+    self->registerScriptHandlerContact(type, otherName, handler);
 }
 
 void* GetUserData(b2Body* self) { return pointerOf(self->GetUserData()); }
