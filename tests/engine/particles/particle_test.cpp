@@ -270,4 +270,45 @@ TEST_F(ParticleDrawTest, EachParticleIsATintedSquareOfItsSize)
     CCTextureCache::sharedTextureCache()->removeAllTextures();
 }
 
+// A particle born at (100, 60) after the emitter or its parent moved 50 points right: free particles stay where they
+// were born in the world, relative ones where they were born in the parent, grouped ones go along.
+TEST_F(ParticleDrawTest, PositionTypeDecidesWhoCarriesLiveParticles)
+{
+    CCTexture2D* white = CCTextureCache::sharedTextureCache()->addImage(testDataPath("particles/spark.png").c_str());
+    ASSERT_NE(white, nullptr);
+    struct Case {
+        const char* name;
+        tCCPositionType type;
+        bool moveParent;
+        int expectedX;
+    };
+    const Case kCases[] = {
+        {"free, emitter moves", kCCPositionTypeFree, false, 100},
+        {"free, parent moves", kCCPositionTypeFree, true, 100},
+        {"relative, emitter moves", kCCPositionTypeRelative, false, 100},
+        {"relative, parent moves", kCCPositionTypeRelative, true, 150},
+        {"grouped, emitter moves", kCCPositionTypeGrouped, false, 150},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        CCNode* parent = CCNode::create();
+        CCParticleSystemQuad* system = emitter(8, 10, 1, kCCParticleDurationInfinity);
+        system->setTexture(white);
+        system->setStartSize(20);
+        system->setPositionType(c.type);
+        system->setPosition(60, 30);
+        parent->setPosition(40, 30);
+        parent->addChild(system);
+        system->update(0.125f);
+        if (c.moveParent) parent->setPosition(90, 30);
+        else system->setPosition(110, 30);
+        glClear(GL_COLOR_BUFFER_BIT);
+        parent->visit();
+        int otherX = c.expectedX == 100 ? 150 : 100;
+        EXPECT_TRUE(colorNear(pixelAt(c.expectedX, 60), ccc4(255, 255, 255, 255), 2));
+        EXPECT_TRUE(colorNear(pixelAt(otherX, 60), ccc4(0, 0, 0, 0), 2));
+    }
+    CCTextureCache::sharedTextureCache()->removeAllTextures();
+}
+
 }  // namespace
