@@ -1,0 +1,3 @@
+#include "LuaTestRunner.h"
+
+QV_LUA_TEST_FILE(GifScripts, "sources/plugin/Gif/gif_scripts_test.lua");
