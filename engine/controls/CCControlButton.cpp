@@ -67,6 +67,7 @@ bool CCControlButton::init()
 bool CCControlButton::initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sprite* backgroundSprite)
 {
     if (!CCControl::init() || !showsTextAndColor(label) || !backgroundSprite) return false;
+    if (label->getParent() || backgroundSprite->getParent()) return false;
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     m_bLayingOut = true;  // the state setters below would lay out a half-built button
@@ -114,6 +115,10 @@ ccColor3B CCControlButton::getTitleColorForState(CCControlState state) const
 void CCControlButton::setTitleLabel(CCNode* label)
 {
     if (!showsTextAndColor(label) || label == m_pTitleLabel) return;
+    if (label->getParent()) {
+        CCLog("CCControlButton: the title label already has a parent");
+        return;
+    }
     if (m_pTitleLabel) removeChild(m_pTitleLabel, true);
     m_pTitleLabel = label;
     label->setAnchorPoint(CCPoint(0.5f, 0.5f));
@@ -125,6 +130,10 @@ void CCControlButton::setBackgroundSpriteForState(CCScale9Sprite* sprite, CCCont
 {
     if (!sprite) return;
     auto found = m_backgrounds.find(state);
+    if (sprite->getParent() && (found == m_backgrounds.end() || found->second != sprite)) {
+        CCLog("CCControlButton: the background sprite already has a parent");
+        return;
+    }
     if (found != m_backgrounds.end()) {
         if (found->second == sprite) return;
         if (found->second == m_pBackground) m_pBackground = nullptr;

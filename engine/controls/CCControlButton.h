@@ -31,7 +31,7 @@ public:
     ~CCControlButton() override;
 
     bool init() override;
-    // False when the label is null or does not show text and colour.
+    // False when the label is null or does not show text and colour, or when either already has a parent.
     virtual bool initWithLabelAndBackgroundSprite(CCNode* label, CCScale9Sprite* backgroundSprite);
 
     void setTitleForState(const char* title, CCControlState state);
@@ -40,10 +40,10 @@ public:
     void setTitleColorForState(const ccColor3B& color, CCControlState state);
     ccColor3B getTitleColorForState(CCControlState state) const;
     CCNode* getTitleLabel() const { return m_pTitleLabel; }
-    // A null label, or one that does not show text and colour, is ignored.
+    // A null label, one that does not show text and colour, or one that has a parent is ignored.
     void setTitleLabel(CCNode* label);
 
-    // Null sprites are ignored.
+    // Null sprites, and sprites that already have a parent, are ignored.
     void setBackgroundSpriteForState(CCScale9Sprite* sprite, CCControlState state);
     void setBackgroundSpriteFrameForState(CCSpriteFrame* frame, CCControlState state);
     CCScale9Sprite* getBackgroundSpriteForState(CCControlState state) const;

@@ -73,7 +73,7 @@ CCEditBox::~CCEditBox()
 
 bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* normalBackground)
 {
-    if (!normalBackground || !CCControl::init()) return false;
+    if (!normalBackground || normalBackground->getParent() || !CCControl::init()) return false;
     m_pLabel = CCLabelTTF::create("", "", size.height > 0 ? size.height * 2 / 3 : 12);
     if (!m_pLabel) return false;
     m_pBackground = normalBackground;

@@ -44,7 +44,7 @@ enum {
 // script handler and releases it when replaced or when the box dies.
 class CCEditBox : public CCControl {
 public:
-    // Null for a null background.
+    // Null for a null background or one that already has a parent.
     static CCEditBox* create(const CCSize& size, CCScale9Sprite* normalBackground);
     ~CCEditBox() override;
     virtual bool initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* normalBackground);

@@ -60,7 +60,7 @@ bool CCScrollView::init()
 
 bool CCScrollView::initWithViewSize(const CCSize& viewSize, CCNode* container)
 {
-    if (!CCLayer::init()) return false;
+    if ((container && container->getParent()) || !CCLayer::init()) return false;
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(CCPointZero);
     setTouchMode(kCCTouchesOneByOne);
@@ -80,6 +80,10 @@ bool CCScrollView::initWithViewSize(const CCSize& viewSize, CCNode* container)
 void CCScrollView::setContainer(CCNode* container)
 {
     if (!container || container == m_pContainer) return;
+    if (container->getParent()) {
+        CCLog("CCScrollView: the container already has a parent");
+        return;
+    }
     if (m_pContainer) removeChild(m_pContainer, true);
     m_pContainer = container;
     m_pContainer->ignoreAnchorPointForPosition(false);

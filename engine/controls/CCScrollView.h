@@ -48,7 +48,7 @@ public:
 
     // A 200 x 200 view with an empty container.
     static CCScrollView* create();
-    // A null container gives an empty layer.
+    // A null container gives an empty layer; null when the container already has a parent.
     static CCScrollView* create(const CCSize& viewSize, CCNode* container = nullptr);
     ~CCScrollView() override;
     bool init() override;
@@ -64,7 +64,7 @@ public:
     void setViewSize(const CCSize& size);
     const CCSize& getViewSize() const { return getContentSize(); }
     CCNode* getContainer() const { return m_pContainer; }
-    // A null container is ignored. The old one is removed with cleanup.
+    // A null container, or one that already has a parent, is ignored. The old one is removed with cleanup.
     void setContainer(CCNode* container);
 
     void setDirection(CCScrollViewDirection direction) { m_eDirection = direction; }

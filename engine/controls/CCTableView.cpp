@@ -24,6 +24,15 @@ CCTableView::~CCTableView()
 {
     for (CCTableViewCell* cell : m_cellsUsed) cell->release();
     CC_SAFE_RELEASE(m_pCellsFreed);
+    CC_SAFE_RELEASE(m_pDataSourceHolder);
+}
+
+void CCTableView::setDataSource(CCTableViewDataSource* dataSource, CCObject* holder)
+{
+    CC_SAFE_RETAIN(holder);
+    CC_SAFE_RELEASE(m_pDataSourceHolder);
+    m_pDataSourceHolder = holder;
+    m_pDataSource = dataSource;
 }
 
 bool CCTableView::initWithViewSize(const CCSize& size, CCNode* container)
@@ -135,6 +144,7 @@ void CCTableView::updateCellAtIndex(unsigned int idx)
 
 void CCTableView::showCell(unsigned int idx)
 {
+    if (idx >= m_uCellCount) return;  // the data source shrank the table while it was being filled
     CCTableViewCell* cell = m_pDataSource->tableCellAtIndex(this, idx);
     if (!cell) {
         CCLog("CCTableView: the data source gave no cell for index %u", idx);
@@ -162,7 +172,9 @@ void CCTableView::showCell(unsigned int idx)
 
 void CCTableView::scrolled()
 {
-    if (m_uCellCount > 0 && m_pDataSource) {
+    // A data source that scrolls the table while it fills a cell gets the offset but no nested filling.
+    if (m_uCellCount > 0 && m_pDataSource && !m_bFillingCells) {
+        m_bFillingCells = true;
         // The view's span along the direction, as distances from where cell 0 starts.
         const CCPoint offset = getContentOffset();
         const float scale = getZoomScale() > 0 ? getZoomScale() : 1;
@@ -191,6 +203,7 @@ void CCTableView::scrolled()
         for (unsigned int idx = start; idx <= end; ++idx) {
             if (!cellAtIndex(idx)) showCell(idx);
         }
+        m_bFillingCells = false;
     }
     CCScrollView::scrolled();
 }

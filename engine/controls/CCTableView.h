@@ -60,7 +60,9 @@ public:
     ~CCTableView() override;
     bool initWithViewSize(const CCSize& size, CCNode* container) override;
 
-    void setDataSource(CCTableViewDataSource* dataSource) { m_pDataSource = dataSource; }
+    // holder, when given, is retained while the data source is in use: for a data source that lives in an object
+    // nobody else keeps (the one the script bindings make).
+    void setDataSource(CCTableViewDataSource* dataSource, CCObject* holder = nullptr);
     CCTableViewDataSource* getDataSource() const { return m_pDataSource; }
     // Also the scroll view's delegate.
     void setTableViewDelegate(CCTableViewDelegate* delegate);
@@ -101,6 +103,7 @@ private:
     void unhighlightTouchedCell();
 
     CCTableViewDataSource* m_pDataSource = nullptr;
+    CCObject* m_pDataSourceHolder = nullptr;  // retained
     CCTableViewDelegate* m_pTableViewDelegate = nullptr;
     CCTableViewVerticalFillOrder m_eVordering = kCCTableViewFillTopDown;
     std::vector<float> m_positions;            // where each slot starts; one more entry, the total length
@@ -108,6 +111,7 @@ private:
     CCArray* m_pCellsFreed = nullptr;           // the reuse queue
     CCTableViewCell* m_pTouchedCell = nullptr;  // highlighted, one of m_cellsUsed
     unsigned int m_uCellCount = 0;
+    bool m_bFillingCells = false;
 };
 
 #endif

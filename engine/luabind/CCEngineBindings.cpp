@@ -6,6 +6,7 @@
 #include "CCLabelAtlas.h"
 #include "CCLabelBMFont.h"
 #include "CCLabelTTF.h"
+#include "CCControlScriptGuards.h"
 #include "CCLuaStack.h"
 #include "CCMenu.h"
 #include "CCMenuItemImage.h"
@@ -52,6 +53,14 @@ void registerTypes()
     registerType<CCSpriteFrame>("CCSpriteFrame");
     registerType<CCRenderTexture>("CCRenderTexture");
     registerType<CCDrawNode>("CCDrawNode");
+    registerType<CCScale9Sprite>("CCScale9Sprite");
+    registerType<CCControl>("CCControl");
+    registerType<CCControlButton>("CCControlButton");
+    registerType<CCControlSlider>("CCControlSlider");
+    registerType<CCEditBox>("CCEditBox");
+    registerType<CCScrollView>("CCScrollView");
+    registerType<CCTableView>("CCTableView");
+    registerType<CCTableViewCell>("CCTableViewCell");
     registerType<CCAtlasNode>("CCAtlasNode");
     registerType<CCLabelAtlas>("CCLabelAtlas");
     registerType<CCLabelBMFont>("CCLabelBMFont");
