@@ -10,4 +10,5 @@ return {
     "modules",
     "actions",
     "transitions",
+    "gif",
 }
