@@ -1,0 +1,388 @@
+#include "widget/QVWidgetWindow.h"
+
+#include <string>
+#include <vector>
+
+#include "CCArray.h"
+#include "CCDirector.h"
+#include "CCSet.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
+#include "bindings/LuaHandlerCall.h"
+#include "widget/QVScriptArgs.h"
+#include "widget/QVWidget.h"
+
+namespace qvframework {
+namespace widget {
+
+namespace {
+
+CCObject* findIn(CCNode* node, const std::string& id)
+{
+    if (!node->getChildren()) return nullptr;
+    for (CCObject* object : node->getChildren()->data()) {
+        QVWidget* widget = dynamic_cast<QVWidget*>(object);
+        if (!widget) continue;
+        if (id == widget->getId()) return object;
+        if (CCObject* found = findIn(static_cast<CCNode*>(object), id)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QVWidgetWindow* QVWidgetWindow::create()
+{
+    QVWidgetWindow* window = new QVWidgetWindow();
+    if (window->init()) {
+        window->autorelease();
+        return window;
+    }
+    delete window;
+    return nullptr;
+}
+
+QVWidgetWindow::~QVWidgetWindow()
+{
+    release(m_single);
+    for (auto& entry : m_multiTouchTargets) release(entry.second);
+}
+
+bool QVWidgetWindow::init()
+{
+    if (!CCNodeRGBA::init()) return false;
+    setContentSize(CCDirector::sharedDirector()->getWinSize());
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(CCPoint(0, 0));
+    setPosition(CCPoint(0, 0));
+    return true;
+}
+
+void QVWidgetWindow::onEnter()
+{
+    if (m_touchEnabled) registerDelegate();
+    CCNodeRGBA::onEnter();
+}
+
+void QVWidgetWindow::onExit()
+{
+    if (m_touchEnabled) unregisterDelegate();
+    cancelHeldTouches();
+    CCNodeRGBA::onExit();
+}
+
+void QVWidgetWindow::visit()
+{
+    const float dt = CCDirector::sharedDirector()->getDeltaTime();
+    if (m_isTouched) m_single.duration += dt;
+    for (auto& entry : m_multiTouchTargets) entry.second.duration += dt;
+    CCNodeRGBA::visit();
+}
+
+void QVWidgetWindow::registerDelegate()
+{
+    if (m_registered) return;
+    CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
+    if (m_multiTouchEnabled) dispatcher->addStandardDelegate(this, m_touchPriority);
+    else dispatcher->addTargetedDelegate(this, m_touchPriority, true);
+    m_registered = true;
+}
+
+void QVWidgetWindow::unregisterDelegate()
+{
+    if (!m_registered) return;
+    m_registered = false;
+    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+}
+
+void QVWidgetWindow::setTouchEnabled(bool enabled)
+{
+    if (enabled == m_touchEnabled) return;
+    m_touchEnabled = enabled;
+    if (!isRunning()) return;
+    if (enabled) registerDelegate();
+    else unregisterDelegate();
+}
+
+void QVWidgetWindow::setTouchPriority(int priority)
+{
+    if (priority == m_touchPriority) return;
+    m_touchPriority = priority;
+    if (m_touchEnabled && m_registered) CCDirector::sharedDirector()->getTouchDispatcher()->setPriority(priority, this);
+}
+
+void QVWidgetWindow::setMultiTouchEnabled(bool enabled)
+{
+    if (enabled == m_multiTouchEnabled) return;
+    setTouchEnabled(false);
+    m_multiTouchEnabled = enabled;
+    setTouchEnabled(true);
+}
+
+CCObject* QVWidgetWindow::findWidgetById(const char* id) { return findIn(this, id ? id : ""); }
+
+bool QVWidgetWindow::canHitTest() { return m_touchEnabled && isVisible() && getChildrenCount() > 0; }
+
+bool QVWidgetWindow::isHeld(QVWidget* widget) const
+{
+    for (const auto& entry : m_multiTouchTargets) {
+        if (entry.second.widget == widget) return true;
+    }
+    return false;
+}
+
+bool QVWidgetWindow::isStillChild(QVWidget* widget)
+{
+    return widget && widget->getThisObject() && widget->getThisObject()->getParent() == this;
+}
+
+QVWidget* QVWidgetWindow::hitTest(CCTouch* touch, bool skipHeld)
+{
+    const CCPoint point = convertToNodeSpace(touch->getLocation());
+    // The children are held for the walk: a began handler may change the tree.
+    std::vector<CCObject*> children = getChildren()->data();
+    for (CCObject* child : children) child->retain();
+    QVWidget* captured = nullptr;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CCNode* node = static_cast<CCNode*>(*it);
+        QVWidget* widget = dynamic_cast<QVWidget*>(node);
+        if (!widget || !node->isVisible() || !widget->isEnabled() || !widget->isTouchEnabled()) continue;
+        if (!node->boundingBox().containsPoint(point)) continue;
+        if (skipHeld && isHeld(widget)) break;
+        if (widget->executeTouchBeganHandler(touch) != eWidgetTouchNone) {
+            captured = widget;
+            break;
+        }
+    }
+    if (captured) captured->getThisObject()->retain();  // the caller's hold takes this reference
+    for (CCObject* child : children) child->release();
+    return captured;
+}
+
+void QVWidgetWindow::hold(Hold& slot, QVWidget* widget, CCTouch* touch)
+{
+    release(slot);
+    touch->retain();
+    slot.touch = touch;
+    slot.widget = widget;
+    slot.duration = 0;
+}
+
+void QVWidgetWindow::setLongClicked(Hold& slot, CCObject* widget)
+{
+    if (widget) widget->retain();
+    if (slot.longClicked) slot.longClicked->release();
+    slot.longClicked = widget;
+}
+
+void QVWidgetWindow::release(Hold& slot)
+{
+    setLongClicked(slot, nullptr);
+    if (slot.widget) slot.widget->getThisObject()->release();
+    if (slot.touch) slot.touch->release();
+    slot.widget = nullptr;
+    slot.touch = nullptr;
+    slot.duration = 0;
+}
+
+void QVWidgetWindow::deliver(Hold& slot, CCTouch* touch, Phase phase)
+{
+    QVWidget* widget = slot.widget;
+    if (!widget) return;
+    if (widget->isTouchInterrupted()) {
+        if (!slot.longClicked) return;
+        AfterLongClick& after = phase == kMoved ? m_afterMoved : phase == kEnded ? m_afterEnded : m_afterCancelled;
+        afterLongClick(after, slot.longClicked, touch, slot.duration);
+        return;
+    }
+    if (!isStillChild(widget)) return;
+    switch (phase) {
+    case kMoved: widget->executeTouchMovedHandler(touch, slot.duration); break;
+    case kEnded: widget->executeTouchEndedHandler(touch, slot.duration); break;
+    case kCancelled: widget->interruptTouchCascade(touch, slot.duration); break;
+    }
+}
+
+void QVWidgetWindow::resetSingle()
+{
+    m_isTouched = false;
+    release(m_single);
+}
+
+void QVWidgetWindow::cancelHeldTouches()
+{
+    if (m_isTouched && m_single.widget && !m_single.widget->isTouchInterrupted() && isStillChild(m_single.widget)) {
+        m_single.widget->interruptTouchCascade(m_single.touch, m_single.duration);
+    }
+    resetSingle();
+    std::map<int, Hold> held;
+    held.swap(m_multiTouchTargets);
+    for (auto& entry : held) {
+        QVWidget* widget = entry.second.widget;
+        if (widget && !widget->isTouchInterrupted() && isStillChild(widget)) {
+            widget->interruptTouchCascade(entry.second.touch, entry.second.duration);
+        }
+        release(entry.second);
+    }
+}
+
+bool QVWidgetWindow::ccTouchBegan(CCTouch* touch, CCEvent*)
+{
+    if (m_isTouched || !canHitTest()) return m_modalable;
+    QVWidget* captured = hitTest(touch, false);
+    if (!captured) {
+        release(m_single);
+        return m_modalable;
+    }
+    hold(m_single, captured, touch);
+    m_isTouched = true;
+    return true;
+}
+
+void QVWidgetWindow::ccTouchMoved(CCTouch* touch, CCEvent*)
+{
+    if (touch != m_single.touch) return;
+    deliver(m_single, touch, kMoved);
+}
+
+void QVWidgetWindow::ccTouchEnded(CCTouch* touch, CCEvent*)
+{
+    if (m_single.touch && touch != m_single.touch) return;
+    QVRetainGuard alive(this);
+    deliver(m_single, touch, kEnded);
+    resetSingle();
+}
+
+void QVWidgetWindow::ccTouchCancelled(CCTouch* touch, CCEvent*)
+{
+    if (m_single.touch && touch != m_single.touch) return;
+    QVRetainGuard alive(this);
+    deliver(m_single, touch, kCancelled);
+    resetSingle();
+}
+
+void QVWidgetWindow::ccTouchesBegan(CCSet* touches, CCEvent*)
+{
+    for (CCObject* object : *touches) {
+        CCTouch* touch = static_cast<CCTouch*>(object);
+        if (!m_multiTouchEnabled || !canHitTest() || m_multiTouchTargets.count(touch->getID())) continue;
+        if (QVWidget* captured = hitTest(touch, true)) {
+            hold(m_multiTouchTargets[touch->getID()], captured, touch);
+            return;
+        }
+    }
+}
+
+void QVWidgetWindow::ccTouchesMoved(CCSet* touches, CCEvent*)
+{
+    for (CCObject* object : *touches) {
+        CCTouch* touch = static_cast<CCTouch*>(object);
+        auto found = m_multiTouchTargets.find(touch->getID());
+        if (found != m_multiTouchTargets.end()) deliver(found->second, touch, kMoved);
+    }
+}
+
+void QVWidgetWindow::ccTouchesEnded(CCSet* touches, CCEvent*)
+{
+    QVRetainGuard alive(this);
+    for (CCObject* object : *touches) {
+        CCTouch* touch = static_cast<CCTouch*>(object);
+        auto found = m_multiTouchTargets.find(touch->getID());
+        if (found == m_multiTouchTargets.end()) continue;
+        deliver(found->second, touch, kEnded);
+        // The handlers may have changed the map (a window that left the scene has emptied it).
+        found = m_multiTouchTargets.find(touch->getID());
+        if (found == m_multiTouchTargets.end()) continue;
+        release(found->second);
+        m_multiTouchTargets.erase(found);
+    }
+}
+
+void QVWidgetWindow::ccTouchesCancelled(CCSet* touches, CCEvent*)
+{
+    QVRetainGuard alive(this);
+    for (CCObject* object : *touches) {
+        CCTouch* touch = static_cast<CCTouch*>(object);
+        auto found = m_multiTouchTargets.find(touch->getID());
+        if (found == m_multiTouchTargets.end()) continue;
+        deliver(found->second, touch, kCancelled);
+        found = m_multiTouchTargets.find(touch->getID());
+        if (found == m_multiTouchTargets.end()) continue;
+        release(found->second);
+        m_multiTouchTargets.erase(found);
+    }
+}
+
+void QVWidgetWindow::setLongClickTouchHandlerWidget(CCObject* widget, int touchId)
+{
+    if (m_multiTouchEnabled && !m_multiTouchTargets.empty()) {
+        auto found = m_multiTouchTargets.find(touchId);
+        if (found != m_multiTouchTargets.end()) setLongClicked(found->second, widget);
+        return;
+    }
+    setLongClicked(m_single, widget);
+}
+
+void QVWidgetWindow::afterLongClick(AfterLongClick& slot, CCObject* widget, CCTouch* touch, float duration)
+{
+    if (slot.target && slot.function) (slot.target->*slot.function)(widget, touch, duration);
+    else if (slot.script.isSet()) LuaHandlerCall::call(slot.script.get(), {senderArg(widget), touchArg(touch), duration});
+}
+
+void QVWidgetWindow::executeTouchMovedAfterLongClickHandler(CCObject* widget, CCTouch* touch, float duration)
+{
+    afterLongClick(m_afterMoved, widget, touch, duration);
+}
+
+void QVWidgetWindow::executeTouchEndedAfterLongClickHandler(CCObject* widget, CCTouch* touch, float duration)
+{
+    afterLongClick(m_afterEnded, widget, touch, duration);
+}
+
+void QVWidgetWindow::executeTouchCancelledAfterLongClickHandler(CCObject* widget, CCTouch* touch, float duration)
+{
+    afterLongClick(m_afterCancelled, widget, touch, duration);
+}
+
+void QVWidgetWindow::setOnTouchMovedAfterLongClickListener(CCObject* target, SEL_AfterLongClickHandler function)
+{
+    m_afterMoved.target = target;
+    m_afterMoved.function = function;
+}
+
+void QVWidgetWindow::setOnTouchEndedAfterLongClickListener(CCObject* target, SEL_AfterLongClickHandler function)
+{
+    m_afterEnded.target = target;
+    m_afterEnded.function = function;
+}
+
+void QVWidgetWindow::setOnTouchCancelledAfterLongClickListener(CCObject* target, SEL_AfterLongClickHandler function)
+{
+    m_afterCancelled.target = target;
+    m_afterCancelled.function = function;
+}
+
+void QVWidgetWindow::setOnTouchMovedAfterLongClickScriptHandler(int handler)
+{
+    removeOnTouchMovedAfterLongClickScriptHandler();
+    m_afterMoved.script.set(handler);
+}
+
+void QVWidgetWindow::setOnTouchEndedAfterLongClickScriptHandler(int handler)
+{
+    removeOnTouchEndedAfterLongClickScriptHandler();
+    m_afterEnded.script.set(handler);
+}
+
+void QVWidgetWindow::setOnTouchCancelledAfterLongClickScriptHandler(int handler)
+{
+    removeOnTouchCancelledAfterLongClickScriptHandler();
+    m_afterCancelled.script.set(handler);
+}
+
+void QVWidgetWindow::removeOnTouchMovedAfterLongClickScriptHandler() { m_afterMoved.script.reset(); }
+void QVWidgetWindow::removeOnTouchEndedAfterLongClickScriptHandler() { m_afterEnded.script.reset(); }
+void QVWidgetWindow::removeOnTouchCancelledAfterLongClickScriptHandler() { m_afterCancelled.script.reset(); }
+
+}  // namespace widget
+}  // namespace qvframework
