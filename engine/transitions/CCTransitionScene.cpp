@@ -4,6 +4,7 @@
 #include "CCCallFunc.h"
 #include "CCCamera.h"
 #include "CCDirector.h"
+#include "CCGridBase.h"
 #include "CCLog.h"
 #include "CCTouchDispatcher.h"
 #include "ccMacros.h"
@@ -85,6 +86,11 @@ void CCTransitionScene::onExit()
     CCScene::onExit();
     // Put back first: a transition leaving inside another one's exit must not override the outer one's setting.
     CCDirector::sharedDirector()->getTouchDispatcher()->setDispatchEvents(m_bTouchDispatchWasOn);
+    // What the transition did to the outgoing scene must not stay should it come back (a pushed transition's scene
+    // is popped later): the last steps of its moves, a grid left on, its hiding.
+    m_pOutScene->stopAllActions();
+    if (CCGridBase* grid = m_pOutScene->getGrid()) grid->setActive(false);
+    putBack(m_pOutScene, true);
     if (m_bOutSceneEntered) {
         m_bOutSceneEntered = false;
         m_pOutScene->onExit();

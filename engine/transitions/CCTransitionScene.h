@@ -12,11 +12,13 @@ class CCFiniteTimeAction;
 // director's touch dispatch is off from the moment it enters until it leaves, so no scene sees a touch halfway.
 //
 // Life of the scenes: when the transition enters, the outgoing scene hears onExitTransitionDidStart and the incoming
-// one onEnter; finish() makes the director replace the transition with the incoming scene at the next frame, and as
-// the transition leaves, the outgoing scene hears onExit (and cleanup when the transition came by a replace) and the
-// incoming one onEnterTransitionDidFinish. The director does not enter the incoming scene again, so every node enters
-// and leaves exactly once. A transition replaced before it finished (by another scene or transition) takes both of its
-// scenes out with it.
+// one onEnter; finish() asks the director to replace the transition with the incoming scene (the change happens
+// before the frame is drawn), and as the transition leaves, the outgoing scene hears onExit (and cleanup when the
+// transition came by a replace) and the incoming one onEnterTransitionDidFinish. The director does not enter the
+// incoming scene again, so every node enters and leaves exactly once. The outgoing scene leaves with its actions
+// stopped, its grid off and its placement put back (visible again), so a scene that comes back later (below a pushed
+// transition) shows plainly. A transition
+// replaced before it finished (by another scene or transition) takes both of its scenes out with it.
 //
 // The transition made by CCTransitionScene::create is the plain one: the incoming scene is shown at once and the
 // transition finishes after its duration. Subclasses end themselves by calling finish(), usually from the last action

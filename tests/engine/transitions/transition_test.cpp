@@ -7,6 +7,7 @@
 
 #include "CCDirector.h"
 #include "CCEGLView.h"
+#include "CCGridBase.h"
 #include "CCLayer.h"
 #include "CCLayerColor.h"
 #include "CCScene.h"
@@ -278,16 +279,28 @@ TEST_F(TransitionTest, ReplacedMidwayTakesBothScenesOut)
     EXPECT_EQ(director->getRunningScene(), c);
 }
 
+// A scene below a pushed transition comes back plainly when popped: no move, scale or grid of the transition is left
+// on it, whichever scene's action ended the transition.
 TEST_F(TransitionTest, PushedTransitionKeepsTheSceneBelowForThePop)
 {
-    director->pushScene(CCTransitionMoveInB::create(0.25f, b));
-    ASSERT_GT(framesUntilRunning(b), 0);
-    EXPECT_EQ(life("a"), (std::vector<int>{1, 1, 1, 0}));
-    director->popScene();
-    director->mainLoop();
-    EXPECT_EQ(director->getRunningScene(), a);
-    EXPECT_EQ(life("a"), (std::vector<int>{2, 1, 2, 0}));
-    EXPECT_EQ(life("b"), (std::vector<int>{1, 1, 1, 1}));
+    const StockCase kPushed[] = {kStock[4], kStock[16], kStock[23], kStock[5]};  // shrink-grow, fade TR, jump, slide
+    for (const StockCase& stock : kPushed) {
+        SCOPED_TRACE(stock.name);
+        g_life.clear();
+        director->pushScene(stock.make(0.25f, b));
+        ASSERT_GT(framesUntilRunning(b), 0);
+        EXPECT_EQ(life("a"), (std::vector<int>{0, 1, 0, 0}));
+        director->popScene();
+        for (int i = 0; i < 3; ++i) director->mainLoop();
+        EXPECT_EQ(director->getRunningScene(), a);
+        EXPECT_EQ(life("a"), (std::vector<int>{1, 1, 1, 0}));
+        EXPECT_EQ(life("b"), (std::vector<int>{1, 1, 1, 1}));
+        EXPECT_FLOAT_EQ(a->getScale(), 1);
+        EXPECT_EQ(a->getPosition(), CCPointZero);
+        EXPECT_TRUE(a->getGrid() == nullptr || !a->getGrid()->isActive());
+        EXPECT_TRUE(colorNear(pixelOfNextFrame(128, 128), kRed, 2));
+        EXPECT_TRUE(colorNear(pixelOfNextFrame(250, 5), kRed, 2));
+    }
 }
 
 // Half-way through a fade from the bottom-left corner, the tiles near that corner are gone (the incoming blue scene
