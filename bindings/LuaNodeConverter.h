@@ -10,6 +10,11 @@ class CCLabelBMFont;
 class CCLabelTTF;
 class CCMenu;
 class CCMenuItem;
+class CCControlButton;
+class CCTableView;
+class CCScrollView;
+class CCScale9Sprite;
+class CCEditBox;
 
 // Down-casts for scripts (bound as LuaNodeConverter): each function gives the same object as its target kind, or
 // null when the object is null or not of that kind, and the script gets it under the target's script type.
@@ -27,6 +32,11 @@ public:
     static CCLabelTTF* convertToCCLabelTTF(CCObject* object);
     static CCMenu* convertToCCMenu(CCObject* object);
     static CCMenuItem* convertToCCMenuItem(CCObject* object);
+    static CCControlButton* convertToCCControlButton(CCObject* object);
+    static CCTableView* convertToCCTableView(CCObject* object);
+    static CCScrollView* convertToCCScrollView(CCObject* object);
+    static CCScale9Sprite* convertToCCScale9Sprite(CCObject* object);
+    static CCEditBox* convertToCCEditBox(CCObject* object);
 };
 
 #endif

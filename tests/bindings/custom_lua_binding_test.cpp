@@ -3,13 +3,25 @@
 
 #include "BindingProbe.h"
 #include "BindingTestFixture.h"
+#include "CCControlButton.h"
+#include "CCEditBox.h"
 #include "CCLayer.h"
 #include "CCMenu.h"
 #include "CCMenuItem.h"
 #include "CCNode.h"
+#include "CCScale9Sprite.h"
+#include "CCScrollView.h"
 #include "CCSprite.h"
+#include "CCTableView.h"
 
 namespace {
+
+// A table view needs a data source; this one has no cells.
+class NoRows : public CCTableViewDataSource {
+public:
+    CCTableViewCell* tableCellAtIndex(CCTableView*, unsigned int) override { return nullptr; }
+    unsigned int numberOfCellsInTableView(CCTableView*) override { return 0; }
+} noRows;
 
 TEST(CustomLuaBindingTable, RowsInTheirFixedOrder)
 {
@@ -53,6 +65,9 @@ TEST_F(CustomLuaBindingTest, NodeConverterDownCastsOrGivesNil)
     } objects[] = {
         {"node", CCNode::create()},     {"layer", CCLayer::create()}, {"sprite", CCSprite::create()},
         {"menu", CCMenu::create()},     {"item", CCMenuItem::create()}, {"probe", BindingProbe::create()},
+        {"button", CCControlButton::create()}, {"scroll", CCScrollView::create()},
+        {"table", CCTableView::create(&noRows, CCSize(10, 10))}, {"nine", CCScale9Sprite::create()},
+        {"edit", CCEditBox::create(CCSize(10, 10), CCScale9Sprite::create())},
     };
     for (const auto& o : objects) {
         stack->pushCCObject(o.object, "CCObject");
@@ -62,9 +77,11 @@ TEST_F(CustomLuaBindingTest, NodeConverterDownCastsOrGivesNil)
         const char* target;
         const char* converts;  // the objects that convert; every other one gives nil
     } targets[] = {
-        {"CCNode", "node layer sprite menu item"}, {"CCLayer", "layer menu"}, {"CCSprite", "sprite"},
-        {"CCLabelAtlas", ""},                      {"CCLabelBMFont", ""},     {"CCLabelTTF", ""},
-        {"CCMenu", "menu"},                        {"CCMenuItem", "item"},
+        {"CCNode", "node layer sprite menu item button scroll table nine edit"},
+        {"CCLayer", "layer menu button scroll table edit"},
+        {"CCSprite", "sprite"}, {"CCLabelAtlas", ""}, {"CCLabelBMFont", ""}, {"CCLabelTTF", ""},
+        {"CCMenu", "menu"}, {"CCMenuItem", "item"}, {"CCControlButton", "button"}, {"CCTableView", "table"},
+        {"CCScrollView", "scroll table"}, {"CCScale9Sprite", "nine"}, {"CCEditBox", "edit"},
     };
     for (const auto& t : targets) {
         for (const auto& o : objects) {
