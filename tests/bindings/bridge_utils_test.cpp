@@ -99,7 +99,7 @@ using BridgeUtilsScript = BindingTest;
 
 TEST_F(BridgeUtilsScript, ArraysReachScriptsUnderTheirTypes)
 {
-    EXPECT_EQ("ok", run("points = BridgeUtils:arrPoint('1,2|3,4') vectors = BridgeUtils:arrb2Vec2('1,2') "
+    EXPECT_EQ("ok", outcome("points = BridgeUtils:arrPoint('1,2|3,4') vectors = BridgeUtils:arrb2Vec2('1,2') "
                         "colours = BridgeUtils:arrColor4f('1,1,1,1') "
                         "assert(tolua.type(points) == 'CCPoint' and tolua.type(vectors) == 'b2Vec2' "
                         "and tolua.type(colours) == 'ccColor4F') "

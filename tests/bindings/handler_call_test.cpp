@@ -24,7 +24,7 @@ protected:
 
 TEST_F(HandlerCallTest, HandlerZeroPushesNothingAndCallsNothing)
 {
-    ASSERT_EQ("ok", run("called = false"));
+    ASSERT_EQ("ok", outcome("called = false"));
     lua_pushstring(L, "outer");
     EXPECT_EQ(0, LuaHandlerCall::call(0, {1, "two"}));
     EXPECT_EQ(nullptr, LuaHandlerCall::callForPointer(0, "BindingProbe"));
@@ -58,7 +58,7 @@ TEST_F(HandlerCallTest, ResultsConvertToIntegers)
 TEST_F(HandlerCallTest, ObjectResultsAreTheCarriedPointerOfTheRightType)
 {
     BindingProbe* probe = BindingProbe::create();
-    ASSERT_EQ("ok", run("probe = nil"));
+    ASSERT_EQ("ok", outcome("probe = nil"));
     stack->pushCCObject(probe, "BindingProbe");
     lua_setglobal(L, "probe");
 
@@ -87,7 +87,7 @@ TEST_F(HandlerCallTest, ArgumentsArrivePushedInOrderWithTheirTypes)
 
 TEST_F(HandlerCallTest, ErrorsYieldZeroReachTheTracebackAndLeaveTheStackAsItWas)
 {
-    ASSERT_EQ("ok", run("function __G__TRACKBACK__(message) reported = debug.traceback(message, 2) end"));
+    ASSERT_EQ("ok", outcome("function __G__TRACKBACK__(message) reported = debug.traceback(message, 2) end"));
     const int handler = handlerOf("function(a) local function inner() error('boom ' .. a) end inner() end");
     // A handler fired from inside a bound function finds that function's arguments on the stack.
     lua_pushstring(L, "self");
@@ -101,7 +101,7 @@ TEST_F(HandlerCallTest, ErrorsYieldZeroReachTheTracebackAndLeaveTheStackAsItWas)
     EXPECT_NE(std::string::npos, reported.find("inner")) << reported;
 
     // Without a traceback function the message goes to the log.
-    ASSERT_EQ("ok", run("__G__TRACKBACK__ = nil"));
+    ASSERT_EQ("ok", outcome("__G__TRACKBACK__ = nil"));
     EXPECT_EQ(0, LuaHandlerCall::call(handler, {"y"}));
     EXPECT_TRUE(log.contains("[LUA ERROR]"));
     EXPECT_TRUE(log.contains("boom y"));
@@ -112,7 +112,7 @@ TEST_F(HandlerCallTest, ReleasedOrUnknownHandlersYieldZeroWithTheStackBalanced)
 {
     const int handler = handlerOf("function() return 5 end");
     EXPECT_EQ(5, LuaHandlerCall::call(handler, {1}));
-    engine->removeScriptHandler(handler);
+    luaEngine->removeScriptHandler(handler);
     EXPECT_EQ(0, LuaHandlerCall::call(handler, {1}));
     EXPECT_EQ(0, LuaHandlerCall::call(handler + 1000));
     EXPECT_EQ(0, lua_gettop(L));
@@ -120,7 +120,7 @@ TEST_F(HandlerCallTest, ReleasedOrUnknownHandlersYieldZeroWithTheStackBalanced)
 
 TEST_F(HandlerCallTest, ExecuteFunctionCallsWhatTheCallerPushedAndCleansUpANonFunction)
 {
-    ASSERT_EQ("ok", run("function add(a, b) return a + b end"));
+    ASSERT_EQ("ok", outcome("function add(a, b) return a + b end"));
     lua_pushstring(L, "below");
     lua_getglobal(L, "add");
     lua_pushinteger(L, 2);
@@ -146,7 +146,7 @@ TEST_F(HandlerCallTest, ExecuteFunctionCallsWhatTheCallerPushedAndCleansUpANonFu
 TEST_F(HandlerCallTest, AHandlerMayRegisterAndCallFurtherHandlers)
 {
     const int inner = handlerOf("function(n) return n + 1 end");
-    ASSERT_EQ("ok", run("innerHandler = " + std::to_string(inner)));
+    ASSERT_EQ("ok", outcome("innerHandler = " + std::to_string(inner)));
     // The outer handler reaches native code that calls the inner one, as a widget callback inside a script call.
     lua_pushcfunction(L, [](lua_State* state) {
         lua_pushinteger(state, LuaHandlerCall::call(static_cast<int>(lua_tointeger(state, 1)), {41}));

@@ -93,7 +93,7 @@ TEST_F(InteractUtilsTest, FunctionsAreCalledWithTypedArguments)
 TEST_F(InteractUtilsTest, FileFailuresGiveNilExceptForTheCallWithoutResult)
 {
     writeFile("broken.lua", "this is not lua");
-    ASSERT_EQ("ok", run("function fallback() fellBack = true end"));
+    ASSERT_EQ("ok", outcome("function fallback() fellBack = true end"));
     EXPECT_EQ(nullptr, utils->luaCallFunctionPR("broken.lua", "fallback", nullptr, nullptr));
     EXPECT_EQ("nil", eval("fellBack"));
     utils->luaCallFunctionP("broken.lua", "fallback", nullptr, nullptr);
@@ -119,11 +119,11 @@ TEST_F(InteractUtilsTest, StatementsFilesAndGlobalFunctionsRun)
 TEST_F(InteractUtilsTest, ScriptsReachTheSingletonAndSeeCallErrors)
 {
     writeFile("g.lua", "greeting = 'hi' function fail() error('inside fail') end");
-    EXPECT_EQ("ok", run("local u = InteractUtils:getInstance() assert(u == InteractUtils:getInstance()) "
+    EXPECT_EQ("ok", outcome("local u = InteractUtils:getInstance() assert(u == InteractUtils:getInstance()) "
                         "assert(u:luaGetVarString('g.lua', 'greeting') == 'hi') "
                         "assert(u:luaGetVarString('g.lua', 'nothing') == nil)"));
     // A script error of the called function reaches the calling script.
-    EXPECT_EQ("ok", run("local ok, e = pcall(function() InteractUtils:getInstance():luaCallFunctionP('g.lua', "
+    EXPECT_EQ("ok", outcome("local ok, e = pcall(function() InteractUtils:getInstance():luaCallFunctionP('g.lua', "
                         "'fail', nil, nil) end) "
                         "assert(not ok and e:find('inside fail'), tostring(e))"));
     const std::string invalidSelf = eval("select(2, pcall(InteractUtils.luaGetVarString, nil, 'g.lua', 'x'))");

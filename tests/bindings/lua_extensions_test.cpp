@@ -13,14 +13,14 @@ protected:
         BindingTest::SetUp();
         lua_pushstring(L, tempDir.string().c_str());
         lua_setglobal(L, "tmp");
-        ASSERT_EQ("ok", run("function hex(s) return (s:gsub('.', function(c) return ('%02x'):format(c:byte()) end)) "
+        ASSERT_EQ("ok", outcome("function hex(s) return (s:gsub('.', function(c) return ('%02x'):format(c:byte()) end)) "
                             "end"));
     }
 };
 
 TEST_F(LuaExtensionsTest, JsonRoundTrip)
 {
-    EXPECT_EQ("ok", run("local cjson = require 'cjson' "
+    EXPECT_EQ("ok", outcome("local cjson = require 'cjson' "
                         "local text = cjson.encode({list = {1, 2.5, 'three'}, name = 'x\\\"y', on = true}) "
                         "local back = cjson.decode(text) "
                         "assert(back.list[2] == 2.5 and back.list[3] == 'three' and back.name == 'x\"y' and back.on) "
@@ -37,7 +37,7 @@ TEST_F(LuaExtensionsTest, ZlibInflatesWhatNativeCodeCompressed)
     packed.resize(size);
     lua_pushlstring(L, packed.data(), packed.size());
     lua_setglobal(L, "packed");
-    EXPECT_EQ("ok", run("local zlib = require 'zlib' "
+    EXPECT_EQ("ok", outcome("local zlib = require 'zlib' "
                         "local text, eof = zlib.inflate()(packed) "
                         "assert(text == ('q'):rep(2000) and eof) "
                         "local again = zlib.inflate()(zlib.deflate()('hello hello hello', 'finish')) "
@@ -47,14 +47,14 @@ TEST_F(LuaExtensionsTest, ZlibInflatesWhatNativeCodeCompressed)
 
 TEST_F(LuaExtensionsTest, SocketMimeAndFileSystemModulesLoad)
 {
-    EXPECT_EQ("ok", run("local socket = require 'socket' assert(type(socket.gettime()) == 'number') "
+    EXPECT_EQ("ok", outcome("local socket = require 'socket' assert(type(socket.gettime()) == 'number') "
                         "assert(require('socket.core') == socket) "
                         "local url = require 'socket.url' assert(url.parse('http://h:81/p?q').port == '81') "
                         "assert(require('socket.http').request) assert(require('ltn12').sink) "
                         "local mime = require 'mime' assert(mime.b64('hi') == 'aGk=') "
                         "local server = assert(socket.bind('127.0.0.1', 0)) "
                         "local _, port = server:getsockname() assert(tonumber(port) > 0) server:close()"));
-    EXPECT_EQ("ok", run("local lfs = require 'lfs' assert(lfs.mkdir(tmp .. '/made')) "
+    EXPECT_EQ("ok", outcome("local lfs = require 'lfs' assert(lfs.mkdir(tmp .. '/made')) "
                         "assert(lfs.attributes(tmp .. '/made', 'mode') == 'directory') "
                         "local found = false for entry in lfs.dir(tmp) do found = found or entry == 'made' end "
                         "assert(found)"));
@@ -63,7 +63,7 @@ TEST_F(LuaExtensionsTest, SocketMimeAndFileSystemModulesLoad)
 TEST_F(LuaExtensionsTest, PackAndUnpackFormats)
 {
     // format, values, packed bytes, values unpacked (when not the same as packed)
-    EXPECT_EQ("ok", run(R"(
+    EXPECT_EQ("ok", outcome(R"(
         require 'pack'
         local cases = {
             {'>h', {-2}, 'fffe'},           {'<h', {-2}, 'feff'},
@@ -95,7 +95,7 @@ TEST_F(LuaExtensionsTest, PackAndUnpackFormats)
 
 TEST_F(LuaExtensionsTest, UnpackStopsAtShortDataAndBadFormatsAreErrors)
 {
-    EXPECT_EQ("ok", run(R"(
+    EXPECT_EQ("ok", outcome(R"(
         require 'pack'
         assert(select('#', string.unpack('\1', '>h')) == 1)
         assert(string.unpack('\1', '>h') == 1)
@@ -118,7 +118,7 @@ TEST_F(LuaExtensionsTest, UnpackStopsAtShortDataAndBadFormatsAreErrors)
 
 TEST_F(LuaExtensionsTest, SqliteCrudAndPreparedStatements)
 {
-    EXPECT_EQ("ok", run(R"(
+    EXPECT_EQ("ok", outcome(R"(
         local sqlite3 = require 'lsqlite3'
         local db = assert(sqlite3.open_memory())
         assert(db:exec('CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT, score REAL, data BLOB)') == sqlite3.OK)
@@ -173,7 +173,7 @@ TEST_F(LuaExtensionsTest, SqliteCrudAndPreparedStatements)
 
 TEST_F(LuaExtensionsTest, SqliteErrorsAndClosedHandles)
 {
-    EXPECT_EQ("ok", run(R"(
+    EXPECT_EQ("ok", outcome(R"(
         local sqlite3 = require 'lsqlite3'
         local db = sqlite3.open(tmp .. '/game.db')
         assert(db:exec('CREATE TABLE kv(k TEXT, v TEXT); INSERT INTO kv VALUES(1, 2)') == sqlite3.OK)
@@ -200,7 +200,7 @@ TEST_F(LuaExtensionsTest, SqliteErrorsAndClosedHandles)
         assert(sqlite3.complete('SELECT 1;') and not sqlite3.complete('SELECT'))
     )"));
     // A statement and its database dropped together are collected in either order without touching freed memory.
-    EXPECT_EQ("ok", run("local db = require('lsqlite3').open_memory() local s = db:prepare('SELECT 1') "
+    EXPECT_EQ("ok", outcome("local db = require('lsqlite3').open_memory() local s = db:prepare('SELECT 1') "
                         "db = nil s = nil collectgarbage() collectgarbage()"));
 }
 

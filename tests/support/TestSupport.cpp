@@ -15,4 +15,11 @@ bool LogCapture::contains(const std::string& text) const
     return false;
 }
 
+std::string LogCapture::joined() const
+{
+    std::string text;
+    for (const std::string& line : m_lines) text += line + "\n";
+    return text;
+}
+
 std::string testDataPath(const std::string& name) { return std::string(QV_TEST_DATA_DIR) + "/" + name; }

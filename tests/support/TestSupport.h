@@ -13,6 +13,8 @@ public:
     ~LogCapture();
     const std::vector<std::string>& lines() const { return m_lines; }
     bool contains(const std::string& text) const;
+    // Every line, each ended by a newline, for a failure message.
+    std::string joined() const;
 
 private:
     std::vector<std::string> m_lines;

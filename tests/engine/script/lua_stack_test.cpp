@@ -47,21 +47,21 @@ TEST_F(ScriptTest, FailuresLeaveTheStackAsItWasAndReachTheLogOrTheTraceback)
 TEST_F(ScriptTest, ScriptFilesAreFoundThroughTheFileUtilities)
 {
     CCFileUtils::sharedFileUtils()->setResourceRoot(testDataPath("script"));
-    EXPECT_EQ(0, engine->executeScriptFile("scripts/hello.lua"));
+    EXPECT_EQ(0, luaEngine->executeScriptFile("scripts/hello.lua"));
     EXPECT_EQ("1", eval("helloRan"));
 
-    EXPECT_NE(0, engine->executeScriptFile("scripts/absent.lua"));
+    EXPECT_NE(0, luaEngine->executeScriptFile("scripts/absent.lua"));
     EXPECT_TRUE(log.contains("cannot open"));
     EXPECT_EQ(0, lua_gettop(L));
 }
 
 TEST_F(ScriptTest, GlobalFunctionsAreCalledByName)
 {
-    ASSERT_EQ(0, engine->executeString("calls = 0 function tick() calls = calls + 1 end notAFunction = 3"));
-    EXPECT_EQ(0, engine->executeGlobalFunction("tick"));
+    ASSERT_EQ(0, luaEngine->executeString("calls = 0 function tick() calls = calls + 1 end notAFunction = 3"));
+    EXPECT_EQ(0, luaEngine->executeGlobalFunction("tick"));
     EXPECT_EQ("1", eval("calls"));
-    EXPECT_NE(0, engine->executeGlobalFunction("notAFunction"));
-    EXPECT_NE(0, engine->executeGlobalFunction("absent"));
+    EXPECT_NE(0, luaEngine->executeGlobalFunction("notAFunction"));
+    EXPECT_NE(0, luaEngine->executeGlobalFunction("absent"));
     EXPECT_TRUE(log.contains("name 'absent' does not represent a Lua function"));
     EXPECT_EQ(0, lua_gettop(L));
 }
@@ -84,7 +84,7 @@ TEST_F(ScriptTest, HandlersAreNewPositiveIdsForEveryRegistration)
     EXPECT_TRUE(lua_rawequal(L, -1, -2));
     stack->clean();
 
-    engine->removeScriptHandler(first);
+    luaEngine->removeScriptHandler(first);
     EXPECT_FALSE(stack->pushFunctionByHandler(first));
     EXPECT_FALSE(stack->pushFunctionByHandler(0));
     EXPECT_EQ(0, lua_gettop(L));
@@ -116,10 +116,10 @@ TEST_F(ScriptTest, NotificationObserversGetTheNameAndFailuresStayContained)
     const int broken = CCLuaStack::registerScriptHandler(L, -1);
     stack->clean();
 
-    EXPECT_EQ(0, engine->executeNotificationEvent(observer, "APP_ENTER_BACKGROUND"));
+    EXPECT_EQ(0, luaEngine->executeNotificationEvent(observer, "APP_ENTER_BACKGROUND"));
     EXPECT_EQ("APP_ENTER_BACKGROUND", eval("seen"));
-    EXPECT_NE(0, engine->executeNotificationEvent(broken, "x"));
-    EXPECT_NE(0, engine->executeNotificationEvent(0, "x"));
+    EXPECT_NE(0, luaEngine->executeNotificationEvent(broken, "x"));
+    EXPECT_NE(0, luaEngine->executeNotificationEvent(0, "x"));
     EXPECT_EQ(0, lua_gettop(L));
 }
 

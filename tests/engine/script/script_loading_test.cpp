@@ -16,7 +16,7 @@ protected:
 
 TEST_F(ScriptLoadingTest, RequireFindsModulesAndInitFilesOnTheSearchPaths)
 {
-    engine->addSearchPath(testDataPath("script/modules/").c_str());
+    luaEngine->addSearchPath(testDataPath("script/modules/").c_str());
     EXPECT_EQ("hello from greet greet", eval("require('greet').text .. ' ' .. require('greet').name"));
     EXPECT_EQ("part", eval("require('pkg').part"));
     EXPECT_EQ("true", eval("package.path:find('modules/?/init.lua;', 1, true) ~= nil"));
@@ -25,13 +25,13 @@ TEST_F(ScriptLoadingTest, RequireFindsModulesAndInitFilesOnTheSearchPaths)
 TEST_F(ScriptLoadingTest, RelativeSearchPathsResolveThroughTheFileUtilities)
 {
     CCFileUtils::sharedFileUtils()->setResourceRoot(testDataPath("script"));
-    engine->addSearchPath("modules");
+    luaEngine->addSearchPath("modules");
     EXPECT_EQ("part", eval("require('pkg.part').value"));
 }
 
 TEST_F(ScriptLoadingTest, RequireReportsMissingAndBrokenModules)
 {
-    engine->addSearchPath(testDataPath("script/modules").c_str());
+    luaEngine->addSearchPath(testDataPath("script/modules").c_str());
     const std::string missing = eval("errorOf(require, 'absent.module')");
     EXPECT_NE(std::string::npos, missing.find("module 'absent.module' not found")) << missing;
     EXPECT_NE(std::string::npos, missing.find("no file '" + testDataPath("script/modules") + "/absent/module.lua'"));
@@ -44,20 +44,20 @@ TEST_F(ScriptLoadingTest, SealedScriptsRunOnlyWithTheirKey)
 {
     const std::string script = "sealedRan = (sealedRan or 0) + 1";
     const std::string sealed = CCXXTEA::seal(script, kKey, kSign);
-    const std::string good = writeTemp("good.lua", sealed);
-    const std::string truncated = writeTemp("truncated.lua", sealed.substr(0, sealed.size() - 3));
-    const std::string bom = writeTemp("bom.lua", CCXXTEA::seal("\xEF\xBB\xBF" + script, kKey, kSign));
+    const std::string good = writeFile("good.lua", sealed);
+    const std::string truncated = writeFile("truncated.lua", sealed.substr(0, sealed.size() - 3));
+    const std::string bom = writeFile("bom.lua", CCXXTEA::seal("\xEF\xBB\xBF" + script, kKey, kSign));
 
-    EXPECT_NE(0, engine->executeScriptFile(good.c_str())) << "compiled without the key";
+    EXPECT_NE(0, luaEngine->executeScriptFile(good.c_str())) << "compiled without the key";
     setKey();
-    EXPECT_EQ(0, engine->executeScriptFile(good.c_str()));
-    EXPECT_EQ(0, engine->executeScriptFile(bom.c_str()));
+    EXPECT_EQ(0, luaEngine->executeScriptFile(good.c_str()));
+    EXPECT_EQ(0, luaEngine->executeScriptFile(bom.c_str()));
     EXPECT_EQ("2", eval("sealedRan"));
 
-    EXPECT_NE(0, engine->executeScriptFile(truncated.c_str()));
+    EXPECT_NE(0, luaEngine->executeScriptFile(truncated.c_str()));
     EXPECT_TRUE(log.contains("wrong length"));
     setKey("otherKey000");
-    EXPECT_NE(0, engine->executeScriptFile(good.c_str()));
+    EXPECT_NE(0, luaEngine->executeScriptFile(good.c_str()));
     EXPECT_TRUE(log.contains("does not decrypt with this key"));
     EXPECT_EQ("2", eval("sealedRan"));
     EXPECT_EQ(0, lua_gettop(L));
@@ -65,8 +65,8 @@ TEST_F(ScriptLoadingTest, SealedScriptsRunOnlyWithTheirKey)
 
 TEST_F(ScriptLoadingTest, RequireDecryptsSealedModules)
 {
-    writeTemp("lib/secret.lua", CCXXTEA::seal("return 'opened'", kKey, kSign));
-    engine->addSearchPath((tempDir / "lib").c_str());
+    writeFile("lib/secret.lua", CCXXTEA::seal("return 'opened'", kKey, kSign));
+    luaEngine->addSearchPath((tempDir / "lib").c_str());
     setKey();
     EXPECT_EQ("opened", eval("require('secret')"));
 }

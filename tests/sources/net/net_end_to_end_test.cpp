@@ -33,7 +33,6 @@ LoopbackServer* startServer(const char* signKey)
 TEST_F(NetEndToEndTest, ASignedRequestGetsEveryFieldOfTheAnswerBack)
 {
     std::unique_ptr<LoopbackServer> server(startServer(QV_SIGN_KEY));
-    LogCapture log;
     sendThroughScript(*server);
 
     const std::pair<const char*, const char*> expected[] = {

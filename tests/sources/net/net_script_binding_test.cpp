@@ -1,5 +1,6 @@
 #include <string>
 
+#include "CCFileUtils.h"
 #include "NetScriptFixture.h"
 #include "SimpleAudioEngine.h"
 
@@ -85,7 +86,6 @@ TEST_F(NetScriptTest, CryptoKeepsZeroBytes)
 
 TEST_F(NetScriptTest, DialogLogsAndAudioIsJournaled)
 {
-    LogCapture log;
     run("CCNativeDialog:showAlert('Title', 'Body', 'OK')");
     EXPECT_TRUE(log.contains("CCNativeDialog: Title: Body [OK]"));
 

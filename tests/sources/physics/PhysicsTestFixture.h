@@ -1,17 +1,12 @@
 #ifndef QV_TEST_PHYSICSTESTFIXTURE_H
 #define QV_TEST_PHYSICSTESTFIXTURE_H
 
-#include <string>
-
 #include <box2d/box2d.h>
-#include <gtest/gtest.h>
 #include <lua.hpp>
 
 #include "CCAutoreleasePool.h"
-#include "CCLuaEngine.h"
 #include "CCLuaStack.h"
-#include "CCScriptSupport.h"
-#include "TestSupport.h"
+#include "LuaHostTest.h"
 #include "sources/physics/GBox2D/GB2CollisionRegistry.h"
 #include "sources/physics/GBox2D/GB2Engine.h"
 #include "sources/physics/GBox2D/GB2Node.h"
@@ -20,18 +15,14 @@
 int tolua_LuaBox2D_open(lua_State*);
 int tolua_LuaGBox2D_open(lua_State*);
 
-// A fresh shared physics engine and script state per test, with both physics modules open, the log captured and
-// the shape cache empty. run(code) executes Lua and fails the test on an error; eval(expr) gives an expression's
-// text.
-class PhysicsTest : public ::testing::Test {
+// The script host with a fresh shared physics engine, both physics modules open and the shape cache empty.
+class PhysicsTest : public LuaHostTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override
     {
-        CCScriptEngineManager::sharedManager()->setScriptEngine(CCLuaEngine::defaultEngine());
-        stack = CCLuaEngine::defaultEngine()->getLuaStack();
-        L = stack->getLuaState();
+        LuaHostTest::SetUp();
         tolua_LuaBox2D_open(L);
         tolua_LuaGBox2D_open(L);
         gbox2d::GB2Engine::purgeSharedInstance();  // a script case may have left the shared engine set up
@@ -44,30 +35,7 @@ protected:
     {
         gbox2d::GB2Engine::purgeSharedInstance();
         gbox2d::GB2ShapeCache::sharedGB2ShapeCache()->reset();
-        CCPoolManager::sharedPoolManager()->pop();
-        CCScriptEngineManager::purgeSharedManager();
-    }
-
-    void run(const std::string& code)
-    {
-        ASSERT_EQ(0, stack->executeString(code.c_str())) << code << "\n" << joinedLog();
-    }
-
-    std::string eval(const std::string& expression)
-    {
-        const int top = lua_gettop(L);
-        const std::string code = "return tostring(" + expression + ")";
-        std::string result = "<error>";
-        if (luaL_loadstring(L, code.c_str()) == 0 && lua_pcall(L, 0, 1, 0) == 0) result = lua_tostring(L, -1);
-        lua_settop(L, top);
-        return result;
-    }
-
-    std::string joinedLog() const
-    {
-        std::string text;
-        for (const std::string& line : log.lines()) text += line + "\n";
-        return text;
+        LuaHostTest::TearDown();
     }
 
     void step(int frames)
@@ -80,9 +48,6 @@ protected:
         return gbox2d::GB2ShapeCache::sharedGB2ShapeCache()->addShapesWithFile(testDataPath("physics/shapes.plist"));
     }
 
-    LogCapture log;
-    CCLuaStack* stack = nullptr;
-    lua_State* L = nullptr;
     gbox2d::GB2Engine* engine = nullptr;
 };
 

@@ -249,7 +249,7 @@ TEST_F(PhysicsTest, WorldChangesInsideContactHandlersAreRefusedNotAsserted)
     for (const std::string& line : log.lines()) {
         scriptError |= line.find("error in function 'CreateBody': the world is locked") != std::string::npos;
     }
-    EXPECT_TRUE(scriptError) << joinedLog();
+    EXPECT_TRUE(scriptError) << log.joined();
 }
 
 TEST_F(PhysicsTest, WorldlessEngineSkipsSteppingAndRefusesBodies)
@@ -302,7 +302,7 @@ TEST_F(PhysicsTest, ScriptContactListenerSeesEveryKindWithItsExtraArgument)
         "engine:getWorld():SetContactListener(listener)");
     step(90);
     EXPECT_EQ("1 true true", eval("kinds[0] .. ' ' .. tostring(kinds[2] > 10) .. ' ' .. tostring(kinds[3] > 10)"))
-        << joinedLog();
+        << log.joined();
     engine->getWorld()->SetContactListener(nullptr);
 }
 

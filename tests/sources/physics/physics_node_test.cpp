@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         PhysicsTest::SetUp();
-        ASSERT_TRUE(loadShapes()) << joinedLog();
+        ASSERT_TRUE(loadShapes()) << log.joined();
     }
 };
 

@@ -92,7 +92,7 @@ const std::string kCircle = "<key>fixture_type</key><string>CIRCLE</string><key>
 
 TEST_F(ShapeCacheTest, EveryFixtureKindLoadsWithItsSettingsMassesAndFilters)
 {
-    ASSERT_TRUE(loadShapes()) << joinedLog();
+    ASSERT_TRUE(loadShapes()) << log.joined();
     EXPECT_FLOAT_EQ(32.0f, cache->getPtmRatio());
 
     struct Expected {
