@@ -50,8 +50,9 @@ CCParticleSystem::~CCParticleSystem() { CC_SAFE_RELEASE(m_pTexture); }
 
 bool CCParticleSystem::initWithTotalParticles(unsigned int count)
 {
-    if (count == 0) {
-        CCLog("CCParticleSystem: a system needs room for at least one particle");
+    if (count == 0 || count > kCCParticleSystemMaxParticles) {
+        CCLog("CCParticleSystem: room for %u particles asked; a system holds 1 to %u", count,
+              static_cast<unsigned int>(kCCParticleSystemMaxParticles));
         return false;
     }
     if (!CCNode::init()) return false;
@@ -188,7 +189,11 @@ bool CCParticleSystem::readTexture(CCDictionary* d, const std::string& dirname)
 
 void CCParticleSystem::setTotalParticles(unsigned int count)
 {
-    if (count == 0) return;
+    if (count == 0 || count > kCCParticleSystemMaxParticles) {
+        CCLog("CCParticleSystem: a total of %u particles ignored; a system holds 1 to %u", count,
+              static_cast<unsigned int>(kCCParticleSystemMaxParticles));
+        return;
+    }
     m_particles.resize(count);
     m_uTotalParticles = count;
     m_uParticleCount = std::min(m_uParticleCount, count);
@@ -282,9 +287,9 @@ void CCParticleSystem::emit(float dt)
     if (m_fEmissionRate > 0) {
         float interval = 1 / m_fEmissionRate;
         m_fEmitCounter += dt;
-        while (m_fEmitCounter >= interval) {
+        while (m_fEmitCounter >= interval && !isFull()) {
             m_fEmitCounter -= interval;
-            if (!isFull()) addParticle();
+            addParticle();
         }
         if (isFull()) m_fEmitCounter = 0;  // a full system does not save up a burst for later
     }

@@ -16,6 +16,7 @@ enum {
     kCCParticleDurationInfinity = -1,              // emits until stopSystem()
     kCCParticleStartSizeEqualToEndSize = -1,       // as an end size: particles keep their start size
     kCCParticleStartRadiusEqualToEndRadius = -1,   // as an end radius: particles keep their start radius
+    kCCParticleSystemMaxParticles = 100000,        // the most particles one system holds
 };
 
 enum tCCEmitterMode {
@@ -75,12 +76,13 @@ class CCParticleSystem : public CCNode, public CCTextureProtocol {
 public:
     ~CCParticleSystem() override;
 
-    // Null (with a log line) for a missing or malformed list, a list without particles, or a texture named or
-    // embedded in it that cannot be loaded.
+    // Null (with a log line) for a missing or malformed list, a list without particles or with more than the
+    // maximum, or a texture named or embedded in it that cannot be loaded.
     virtual bool initWithFile(const char* plistFile);
     // dirname is the folder the texture file name is taken relative to (may be empty).
     virtual bool initWithDictionary(CCDictionary* dictionary, const char* dirname);
-    // An emitter with room for `count` particles and every other setting zero; false for a count of 0.
+    // An emitter with room for `count` particles and every other setting zero; false (with a log line) for a count of
+    // 0 or above kCCParticleSystemMaxParticles.
     virtual bool initWithTotalParticles(unsigned int count);
 
     // Emission.
@@ -142,7 +144,7 @@ public:
     float getEmissionRate() const { return m_fEmissionRate; }
     void setEmissionRate(float rate) { m_fEmissionRate = rate; }
     unsigned int getTotalParticles() const { return m_uTotalParticles; }
-    // Live particles beyond a smaller total die at once. A total of 0 is ignored.
+    // Live particles beyond a smaller total die at once. A total of 0 or above the maximum is ignored (logged).
     virtual void setTotalParticles(unsigned int count);
     tCCEmitterMode getEmitterMode() const { return m_nEmitterMode; }
     void setEmitterMode(tCCEmitterMode mode) { m_nEmitterMode = mode; }

@@ -46,7 +46,7 @@ bool CCParticleSystemQuad::initWithTotalParticles(unsigned int count)
 void CCParticleSystemQuad::setTotalParticles(unsigned int count)
 {
     CCParticleSystem::setTotalParticles(count);
-    if (m_pAtlas && count > 0) m_pAtlas->resizeCapacity(count);
+    if (m_pAtlas && m_pAtlas->getCapacity() != m_uTotalParticles) m_pAtlas->resizeCapacity(m_uTotalParticles);
 }
 
 void CCParticleSystemQuad::setTexture(CCTexture2D* texture)

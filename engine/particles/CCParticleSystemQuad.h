@@ -12,7 +12,7 @@ class CCParticleSystemQuad : public CCParticleSystem {
 public:
     // Null (with a log line) when the file cannot be used; see CCParticleSystem::initWithFile.
     static CCParticleSystemQuad* create(const char* plistFile);
-    // An emitter to be set up in code, with room for `count` particles; null for 0.
+    // An emitter to be set up in code, with room for `count` particles; null for 0 or above the maximum.
     static CCParticleSystemQuad* createWithTotalParticles(unsigned int count);
     ~CCParticleSystemQuad() override;
 

@@ -51,6 +51,7 @@ const CountCase kCounts[] = {
     {"half a second of emission", 8, 1, 100, 0.5f, {{4, 4}, {8, 4}, {9, 3}, {11, 1}, {12, 0}, {30, 0}}},
     {"no rate", 0, 1, 100, kCCParticleDurationInfinity, {{10, 0}}},
     {"no life", 8, 0, 100, kCCParticleDurationInfinity, {{1, 1}, {2, 1}, {10, 1}}},
+    {"a rate beyond any frame fills the system at once", 1e30f, 1, 50, kCCParticleDurationInfinity, {{1, 50}, {2, 50}}},
 };
 
 TEST_F(ParticleEmission, CountOverTimeFollowsRateLifeTotalAndDuration)
@@ -88,6 +89,11 @@ TEST_F(ParticleEmission, FinishedSystemRemovesItselfOnlyWhenAskedTo)
     EXPECT_EQ(removing->getParent(), nullptr);
     EXPECT_EQ(staying->getParent(), parent);
     EXPECT_EQ(staying->getParticleCount(), 0u);
+    // Room is bounded, so neither a script nor a list can ask for all of memory.
+    EXPECT_EQ(CCParticleSystemQuad::createWithTotalParticles(0), nullptr);
+    EXPECT_EQ(CCParticleSystemQuad::createWithTotalParticles(kCCParticleSystemMaxParticles + 1), nullptr);
+    staying->setTotalParticles(4000000000u);
+    EXPECT_EQ(staying->getTotalParticles(), 10u);
     staying->resetSystem();
     staying->update(0.125f);
     EXPECT_EQ(staying->getParticleCount(), 1u);
