@@ -12,12 +12,11 @@
 #include "CCMenuItemSprite.h"
 #include "CCMenuItemToggle.h"
 #include "CCScriptSupport.h"
-#include "CCSet.h"
 #include "CCSprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
-#include "GLTestContext.h"
 #include "TestSupport.h"
+#include "TouchTest.h"
 
 namespace {
 
@@ -60,24 +59,8 @@ CCMenuItem* box(int tag, CCObject* target, SEL_MenuHandler selector)
     return item;
 }
 
-class MenuTest : public GLTest {
+class MenuTest : public TouchTest {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-        touch = CCTouch::create();
-        touch->retain();
-    }
-    void TearDown() override
-    {
-        for (CCNode* node : entered) {
-            node->onExit();
-            node->release();
-        }
-        touch->release();
-        GLTest::TearDown();
-    }
     // A menu with items 1 and 2 at (100, 100) and (100, 160) in GL points, running and registered.
     CCMenu* runningMenu()
     {
@@ -89,33 +72,12 @@ protected:
         enter(menu);
         return menu;
     }
-    void enter(CCNode* node)
-    {
-        node->retain();
-        node->onEnter();
-        entered.push_back(node);
-    }
-    void send(int phase, float x, float y)
-    {
-        touch->setTouchInfo(0, x, 256 - y, x, y);
-        CCSet* set = CCSet::create();
-        set->addObject(touch);
-        switch (phase) {
-        case kCCTouchBegan: dispatcher->touchesBegan(set, nullptr); break;
-        case kCCTouchMoved: dispatcher->touchesMoved(set, nullptr); break;
-        case kCCTouchEnded: dispatcher->touchesEnded(set, nullptr); break;
-        default: dispatcher->touchesCancelled(set, nullptr); break;
-        }
-    }
     CCMenuItem* item(CCMenu* menu, unsigned int index)
     {
         return static_cast<CCMenuItem*>(menu->getChildren()->objectAtIndex(index));
     }
 
-    CCTouchDispatcher* dispatcher = nullptr;
-    CCTouch* touch = nullptr;
     Listener listener;
-    std::vector<CCNode*> entered;
 };
 
 TEST_F(MenuTest, TouchPathsActivateTheItemUnderTheFingerAtRelease)
