@@ -9,7 +9,7 @@ namespace {
 
 CCEditBox* s_editingBox = nullptr;  // not retained: the box clears it when it stops editing or dies
 
-const float kTextInset = 5;
+const float kTextInset = 10;
 
 bool isContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -74,7 +74,7 @@ CCEditBox::~CCEditBox()
 bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* normalBackground)
 {
     if (!normalBackground || normalBackground->getParent() || !CCControl::init()) return false;
-    m_pLabel = CCLabelTTF::create("", "", size.height > 0 ? size.height * 2 / 3 : 12);
+    m_pLabel = CCLabelTTF::create("", "", size.height > 0 ? size.height / 2 : 12);
     if (!m_pLabel) return false;
     m_pBackground = normalBackground;
     m_pBackground->setAnchorPoint(CCPointZero);

@@ -11,4 +11,5 @@ return {
     "actions",
     "transitions",
     "gif",
+    "controls",
 }
