@@ -68,9 +68,7 @@ void QVLongClickableProtocol::moveLongClick(CCTouch* touch, float duration)
     setTouch(touch);
     CCNode* node = m_widget ? m_widget->getThisObject() : nullptr;
     if (!node || !touch) return;
-    CCPoint point = touch->getLocation();
-    if (CCNode* parent = node->getParent()) point = parent->convertToNodeSpace(point);
-    if (!node->boundingBox().containsPoint(point)) {
+    if (!isTouchInside(node, touch)) {
         m_tracking = false;
         stopTimer();
     }

@@ -23,6 +23,14 @@ QVWidgetTouchModel touchModelFromScript(int answer)
 
 }  // namespace
 
+bool isTouchInside(CCNode* node, CCTouch* touch)
+{
+    if (!node || !touch) return false;
+    CCPoint point = touch->getLocation();
+    if (CCNode* parent = node->getParent()) point = parent->convertToNodeSpace(point);
+    return node->boundingBox().containsPoint(point);
+}
+
 QVWidget::~QVWidget() = default;
 
 QVWidgetTouchModel QVWidget::onTouchBegan(CCTouch*) { return eWidgetTouchNone; }

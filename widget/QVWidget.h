@@ -21,6 +21,9 @@ enum QVWidgetTouchModel {
     eWidgetTouchSustained = 2,
 };
 
+// True when the touch, in the node's parent's space, lies inside the node's bounding box (the click rule).
+bool isTouchInside(CCNode* node, CCTouch* touch);
+
 // Geometry every widget and container starts from.
 inline const CCPoint kQVWidgetDefaultAnchor(0.5f, 0.5f);
 inline const CCSize kQVWidgetDefaultSize(100, 100);

@@ -1,0 +1,80 @@
+#include "widget/QVColorView.h"
+
+#include "CCDrawCounter.h"
+#include "CCGLProgram.h"
+#include "CCShaderCache.h"
+#include "ccGLStateCache.h"
+
+namespace qvframework {
+namespace widget {
+
+QVColorView* QVColorView::create()
+{
+    QVColorView* view = new QVColorView();
+    if (view->init()) {
+        view->autorelease();
+        return view;
+    }
+    delete view;
+    return nullptr;
+}
+
+QVColorView* QVColorView::create(const ccColor4B& color)
+{
+    QVColorView* view = new QVColorView();
+    if (view->initWithColor(color)) {
+        view->autorelease();
+        return view;
+    }
+    delete view;
+    return nullptr;
+}
+
+bool QVColorView::init() { return initWithColor(ccc4(0, 0, 0, 0)); }
+
+bool QVColorView::initWithColor(const ccColor4B& color)
+{
+    setTouchEnabled(false);
+    _realColor = _displayedColor = ccc3(color.r, color.g, color.b);
+    _realOpacity = _displayedOpacity = color.a;
+    _cascadeColorEnabled = _cascadeOpacityEnabled = false;
+    m_blendFunc = {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    for (ccVertex2F& vertex : m_vertices) vertex = vertex2(0, 0);
+    setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionColor));
+    setAnchorPoint(kQVWidgetDefaultAnchor);
+    setContentSize(kQVWidgetDefaultSize);
+    updateColor();
+    return true;
+}
+
+void QVColorView::setContentSize(const CCSize& size)
+{
+    m_vertices[1].x = size.width;
+    m_vertices[2].y = size.height;
+    m_vertices[3] = vertex2(size.width, size.height);
+    CCNodeRGBA::setContentSize(size);
+}
+
+void QVColorView::updateColor()
+{
+    const ccColor4F color = ccc4f(_displayedColor.r / 255.f, _displayedColor.g / 255.f, _displayedColor.b / 255.f,
+                                  _displayedOpacity / 255.f);
+    for (ccColor4F& vertex : m_colors) vertex = color;
+}
+
+void QVColorView::draw()
+{
+    CCGLProgram* program = getShaderProgram();
+    if (!program) return;
+    program->use();
+    program->setUniformsForBuiltins();
+    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
+    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_vertices);
+    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, m_colors);
+    ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    CC_INCREMENT_GL_DRAWS(1);
+}
+
+}  // namespace widget
+}  // namespace qvframework
