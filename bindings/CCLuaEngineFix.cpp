@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const kTrackback = "__G__TRACKBACK__";
-
 CCLuaStack* defaultStack() { return CCLuaEngine::defaultEngine()->getLuaStack(); }
 
 int readInt(lua_State* L, int index, const char*) { return CCLuaStack::toHandlerResult(L, index); }
@@ -27,7 +25,7 @@ Result callPushed(int argumentCount, const char* typeName, Result (*read)(lua_St
     CCAssert(argumentCount >= 0 && argumentCount < lua_gettop(L), "argumentCount");
     const int base = lua_gettop(L) - argumentCount - 1;
     Result result{};
-    if (lua_isfunction(L, base + 1) && CCLuaEngineFix::protectedCall(L, argumentCount, 1) == 0) {
+    if (lua_isfunction(L, base + 1) && CCLuaStack::protectedCall(L, argumentCount, 1) == 0) {
         result = read(L, -1, typeName);
     }
     lua_settop(L, base);
@@ -50,10 +48,11 @@ bool insertHandlerFunction(int handler, int argumentCount)
 
 }  // namespace
 
+// The engine's own handler calls cannot reach up into this library, so the stack keeps the int form and this entry
+// is only its name for the library's callers.
 int CCLuaEngineFix::executeFunctionByHandler(int handler, int argumentCount)
 {
-    if (!insertHandlerFunction(handler, argumentCount)) return 0;
-    return callPushed<int>(argumentCount, nullptr, readInt);
+    return defaultStack()->executeFunctionByHandlerForResult(handler, argumentCount);
 }
 
 void* CCLuaEngineFix::executeFunctionByHandlerForPointer(int handler, int argumentCount, const char* typeName)
@@ -70,44 +69,4 @@ int CCLuaEngineFix::executeFunction(int argumentCount)
 void* CCLuaEngineFix::executeFunctionForPointer(int argumentCount, const char* typeName)
 {
     return callPushed<void*>(argumentCount, typeName, readPointer);
-}
-
-int CCLuaEngineFix::protectedCall(lua_State* L, int argumentCount, int resultCount)
-{
-    const int functionIndex = lua_gettop(L) - argumentCount;
-    int handlerIndex = 0;
-    lua_getglobal(L, kTrackback);
-    if (lua_isfunction(L, -1)) {
-        lua_insert(L, functionIndex);
-        handlerIndex = functionIndex;
-    } else {
-        lua_pop(L, 1);
-    }
-    const int status = lua_pcall(L, argumentCount, resultCount, handlerIndex);
-    if (status != 0) {
-        // A message handler that fails itself leaves only "error in error handling": say so rather than nothing.
-        if (!handlerIndex || status == LUA_ERRERR) {
-            const char* message = lua_tostring(L, -1);
-            CCLog("[LUA ERROR] %s", message ? message : "(the error is not a string)");
-        }
-        lua_pop(L, 1);
-    }
-    if (handlerIndex) lua_remove(L, handlerIndex);
-    return status;
-}
-
-void CCLuaEngineFix::reportError(lua_State* L, const char* message)
-{
-    if (!message) message = "(the error is not a string)";
-    lua_getglobal(L, kTrackback);
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        CCLog("[LUA ERROR] %s", message);
-        return;
-    }
-    lua_pushstring(L, message);
-    if (lua_pcall(L, 1, 0, 0) != 0) {
-        CCLog("[LUA ERROR] %s (%s failed: %s)", message, kTrackback, lua_tostring(L, -1));
-        lua_pop(L, 1);
-    }
 }

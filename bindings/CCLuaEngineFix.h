@@ -1,14 +1,13 @@
 #ifndef QV_BINDINGS_CCLUAENGINEFIX_H
 #define QV_BINDINGS_CCLUAENGINEFIX_H
 
-struct lua_State;
-
 // The core of the script handler call, on the default script engine's Lua state. Native code normally goes through
 // LuaHandlerCall, which pushes typed arguments and puts the stack back; these entries are for callers that push
 // their own arguments.
 //
 // Every call is protected: when the script global __G__TRACKBACK__ is a function it is the message handler (it prints
-// the error and a traceback), otherwise the error is logged as "[LUA ERROR] <message>". A failed call yields 0 (or
+// the error and a traceback), otherwise the error is logged as "[LUA ERROR] <message>" (CCLuaStack::protectedCall,
+// which the library's own script helpers use on any state). A failed call yields 0 (or
 // null) and the native caller carries on. Whatever happens, the function, its arguments, the message handler and the
 // result are gone afterwards: the stack is as it was below the function.
 //
@@ -27,13 +26,6 @@ public:
     // it and the arguments are popped and the result is 0, so repeated calls cannot grow the stack.
     static int executeFunction(int argumentCount);
     static void* executeFunctionForPointer(int argumentCount, const char* typeName);
-
-    // For the library's own script helpers, on any state: calls the function below argumentCount arguments with the
-    // message handler above; 0 with resultCount results (LUA_MULTRET allowed) in place of the call, or the Lua status
-    // with the call removed and the error reported.
-    static int protectedCall(lua_State* L, int argumentCount, int resultCount);
-    // Hands message (a load error, say) to __G__TRACKBACK__, or logs it when that global is not a function.
-    static void reportError(lua_State* L, const char* message);
 };
 
 #endif

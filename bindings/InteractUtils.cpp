@@ -8,7 +8,6 @@
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
 #include "CCString.h"
-#include "bindings/CCLuaEngineFix.h"
 
 namespace {
 
@@ -26,16 +25,16 @@ bool runFile(lua_State* L, const char* file)
     const std::string path = fullPath(file);
     std::string chunk;
     if (!CCFileUtils::sharedFileUtils()->readFile(path, chunk)) {
-        CCLuaEngineFix::reportError(L, ("cannot open " + path).c_str());
+        CCLuaStack::reportError(L, ("cannot open " + path).c_str());
         return false;
     }
     CCLuaStack* stack = engine()->getLuaStack();
     if (stack->luaLoadBuffer(L, chunk.data(), chunk.size(), ("@" + path).c_str()) != 0) {
-        CCLuaEngineFix::reportError(L, lua_tostring(L, -1));
+        CCLuaStack::reportError(L, lua_tostring(L, -1));
         lua_settop(L, top);
         return false;
     }
-    const bool ran = CCLuaEngineFix::protectedCall(L, 0, LUA_MULTRET) == 0;
+    const bool ran = CCLuaStack::protectedCall(L, 0, LUA_MULTRET) == 0;
     lua_settop(L, top);
     return ran;
 }
@@ -97,7 +96,7 @@ bool callPushed(lua_State* L, int argumentCount, int resultCount)
         lua_call(L, argumentCount, resultCount);
         return true;
     }
-    return CCLuaEngineFix::protectedCall(L, argumentCount, resultCount) == 0;
+    return CCLuaStack::protectedCall(L, argumentCount, resultCount) == 0;
 }
 
 }  // namespace

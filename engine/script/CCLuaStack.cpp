@@ -421,9 +421,9 @@ int CCLuaStack::executeString(const char* code)
     const int top = lua_gettop(m_state);
     int status = luaLoadBuffer(m_state, code, strlen(code), code);
     if (status == 0) {
-        status = callFunction(0, 0);
+        status = protectedCall(m_state, 0, 0);
     } else {
-        reportError(lua_tostring(m_state, -1));
+        reportError(m_state, lua_tostring(m_state, -1));
     }
     lua_settop(m_state, top);
     return status;
@@ -436,15 +436,15 @@ int CCLuaStack::executeScriptFile(const char* filename)
     const std::string fullPath = files->fullPathForFilename(filename);
     std::string content;
     if (!files->readFile(fullPath, content)) {
-        reportError(("cannot open " + fullPath).c_str());
+        reportError(m_state, ("cannot open " + fullPath).c_str());
         return LUA_ERRFILE;
     }
     const int top = lua_gettop(m_state);
     int status = luaLoadBuffer(m_state, content.data(), content.size(), ("@" + fullPath).c_str());
     if (status == 0) {
-        status = callFunction(0, 0);
+        status = protectedCall(m_state, 0, 0);
     } else {
-        reportError(lua_tostring(m_state, -1));
+        reportError(m_state, lua_tostring(m_state, -1));
     }
     lua_settop(m_state, top);
     return status;
@@ -457,9 +457,9 @@ int CCLuaStack::executeGlobalFunction(const char* name)
     lua_getglobal(m_state, name);
     int status = LUA_ERRRUN;
     if (lua_isfunction(m_state, -1)) {
-        status = callFunction(0, 0);
+        status = protectedCall(m_state, 0, 0);
     } else {
-        reportError(("name '" + std::string(name) + "' does not represent a Lua function").c_str());
+        reportError(m_state, ("name '" + std::string(name) + "' does not represent a Lua function").c_str());
     }
     lua_settop(m_state, top);
     return status;
@@ -471,7 +471,7 @@ int CCLuaStack::executeFunctionByHandler(int handler, int argumentCount)
     int status = LUA_ERRRUN;
     if (pushFunctionByHandler(handler)) {
         lua_insert(m_state, base + 1);
-        status = callFunction(argumentCount, 0);
+        status = protectedCall(m_state, argumentCount, 0);
     }
     lua_settop(m_state, base);
     return status;
@@ -483,48 +483,49 @@ int CCLuaStack::executeFunctionByHandlerForResult(int handler, int argumentCount
     int result = 0;
     if (pushFunctionByHandler(handler)) {
         lua_insert(m_state, base + 1);
-        if (callFunction(argumentCount, 1) == 0) result = toHandlerResult(m_state, -1);
+        if (protectedCall(m_state, argumentCount, 1) == 0) result = toHandlerResult(m_state, -1);
     }
     lua_settop(m_state, base);
     return result;
 }
 
-int CCLuaStack::callFunction(int argumentCount, int resultCount)
+int CCLuaStack::protectedCall(lua_State* L, int argumentCount, int resultCount)
 {
-    const int functionIndex = lua_gettop(m_state) - argumentCount;
+    const int functionIndex = lua_gettop(L) - argumentCount;
     int handlerIndex = 0;
-    lua_getglobal(m_state, kTrackback);
-    if (lua_isfunction(m_state, -1)) {
-        lua_insert(m_state, functionIndex);
+    lua_getglobal(L, kTrackback);
+    if (lua_isfunction(L, -1)) {
+        lua_insert(L, functionIndex);
         handlerIndex = functionIndex;
     } else {
-        lua_pop(m_state, 1);
+        lua_pop(L, 1);
     }
-    const int status = lua_pcall(m_state, argumentCount, resultCount, handlerIndex);
+    const int status = lua_pcall(L, argumentCount, resultCount, handlerIndex);
     if (status != 0) {
-        if (!handlerIndex) {
-            const char* message = lua_tostring(m_state, -1);
+        // A message handler that fails itself leaves only "error in error handling": say so rather than nothing.
+        if (!handlerIndex || status == LUA_ERRERR) {
+            const char* message = lua_tostring(L, -1);
             CCLog("[LUA ERROR] %s", message ? message : "(the error is not a string)");
         }
-        lua_pop(m_state, 1);
+        lua_pop(L, 1);
     }
-    if (handlerIndex) lua_remove(m_state, handlerIndex);
+    if (handlerIndex) lua_remove(L, handlerIndex);
     return status;
 }
 
-void CCLuaStack::reportError(const char* message)
+void CCLuaStack::reportError(lua_State* L, const char* message)
 {
     if (!message) message = "(the error is not a string)";
-    lua_getglobal(m_state, kTrackback);
-    if (!lua_isfunction(m_state, -1)) {
-        lua_pop(m_state, 1);
+    lua_getglobal(L, kTrackback);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
         CCLog("[LUA ERROR] %s", message);
         return;
     }
-    lua_pushstring(m_state, message);
-    if (lua_pcall(m_state, 1, 0, 0) != 0) {
-        CCLog("[LUA ERROR] %s (%s failed: %s)", message, kTrackback, lua_tostring(m_state, -1));
-        lua_pop(m_state, 1);
+    lua_pushstring(L, message);
+    if (lua_pcall(L, 1, 0, 0) != 0) {
+        CCLog("[LUA ERROR] %s (%s failed: %s)", message, kTrackback, lua_tostring(L, -1));
+        lua_pop(L, 1);
     }
 }
 
@@ -647,7 +648,7 @@ bool CCLuaStack::preloadChunk(const std::string& entry, const std::string& modul
         lua_pushvalue(m_state, top + 1);
         lua_setfield(m_state, -2, module.c_str());
     } else {
-        reportError(lua_tostring(m_state, -1));
+        reportError(m_state, lua_tostring(m_state, -1));
     }
     lua_settop(m_state, top);
     return compiled;

@@ -97,14 +97,18 @@ public:
     // The integer reading of a handler result: a number gives its integer part, a boolean 0 or 1, anything else 0.
     // An object result must be read with toUserType: a pointer does not fit an int on 64-bit hosts.
     static int toHandlerResult(lua_State* L, int index);
+    // Calls the function below argumentCount arguments on L (any thread of a state) with __G__TRACKBACK__ as the
+    // message handler when it is a function: 0 with resultCount results (LUA_MULTRET allowed) in place of the call,
+    // or the Lua status with the call removed and the error reported as every entry above reports it.
+    static int protectedCall(lua_State* L, int argumentCount, int resultCount);
+    // Hands message (a load error, say) to __G__TRACKBACK__, or logs it when that global is not a function.
+    static void reportError(lua_State* L, const char* message);
 
     // Binding modules name the script type of each bound C++ class so that objects are pushed under their own type.
     static void registerScriptType(const std::type_info& type, const char* typeName);
     static std::string moduleNameForEntry(const std::string& entryName);  // empty for an entry that is not ".lua"
 
 private:
-    int callFunction(int argumentCount, int resultCount);
-    void reportError(const char* message);
     bool preloadChunk(const std::string& entry, const std::string& module, const std::string& chunk);
 
     lua_State* m_state;

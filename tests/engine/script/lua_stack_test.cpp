@@ -44,6 +44,14 @@ TEST_F(ScriptTest, FailuresLeaveTheStackAsItWasAndReachTheLogOrTheTraceback)
     }
 }
 
+TEST_F(ScriptTest, AFailingTracebackFunctionStillLeavesTheErrorInTheLog)
+{
+    ASSERT_EQ(0, stack->executeString("function __G__TRACKBACK__(message) error('handler broke') end"));
+    EXPECT_NE(0, stack->executeString("error('boom')"));
+    EXPECT_TRUE(log.contains("[LUA ERROR]"));
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
 TEST_F(ScriptTest, ScriptFilesAreFoundThroughTheFileUtilities)
 {
     CCFileUtils::sharedFileUtils()->setResourceRoot(testDataPath("script"));
