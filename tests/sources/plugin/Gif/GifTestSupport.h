@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,27 @@ inline RawFrame solidFrame(int left, int top, int width, int height, uint8_t ind
     f.left = left, f.top = top, f.width = width, f.height = height, f.delay = delay;
     f.indexes.assign(static_cast<size_t>(width) * height, index);
     return f;
+}
+
+// A folder of this test process alone (tests run in parallel processes, and other builds' tests beside them), removed
+// when the process ends.
+inline const std::string& scratchDir()
+{
+    struct Folder {
+        std::string path;
+        Folder()
+        {
+            char name[] = "/tmp/qv-gif-test-XXXXXX";
+            if (mkdtemp(name)) path = name;
+        }
+        ~Folder()
+        {
+            std::error_code ignored;
+            if (!path.empty()) std::filesystem::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 // Runs a command and returns what it wrote on stdout; false when it cannot run or fails.

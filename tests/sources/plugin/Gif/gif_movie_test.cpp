@@ -275,7 +275,7 @@ int openDescriptors()
 
 TEST(GifUtilsTest, TheSignatureCheckLooksAtSixBytesAndClosesWhatItOpens)
 {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = giftest::scratchDir();
     struct Case {
         const char* name;
         std::string bytes;

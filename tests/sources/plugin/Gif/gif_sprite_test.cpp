@@ -34,7 +34,7 @@ std::string writeGif(const std::string& name, std::initializer_list<int> delays)
     uint8_t index = 0;
     for (int delay : delays) gif.frames.push_back(giftest::solidFrame(0, 0, 4, 2, index++ % 3, delay));
     const std::vector<uint8_t> bytes = giftest::encode(gif);
-    const std::string path = ::testing::TempDir() + "/" + name;
+    const std::string path = giftest::scratchDir() + "/" + name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return path;
 }
@@ -198,13 +198,13 @@ TEST_F(GifSpriteTest, InstantGifRedrawsOneTextureOfItsOwnThatLeavesWithIt)
 
 TEST_F(GifSpriteTest, FilesThatAreNotPlayableGiveNoSprite)
 {
-    const std::string png = ::testing::TempDir() + "/picture.png";
+    const std::string png = giftest::scratchDir() + "/picture.png";
     std::ofstream(png, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n", 8);
     RawGif flat;
     flat.globalMap = kPalette, flat.width = 0, flat.height = 0;
     flat.frames.push_back(giftest::solidFrame(0, 0, 1, 1, 1));
     const std::vector<uint8_t> bytes = giftest::encode(flat);
-    const std::string empty = ::testing::TempDir() + "/flat.gif";
+    const std::string empty = giftest::scratchDir() + "/flat.gif";
     std::ofstream(empty, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 
     LogCapture log;
