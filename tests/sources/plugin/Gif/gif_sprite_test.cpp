@@ -196,6 +196,20 @@ TEST_F(GifSpriteTest, InstantGifRedrawsOneTextureOfItsOwnThatLeavesWithIt)
     EXPECT_EQ(cache->textureForKey(key.c_str()), nullptr) << "the texture leaves the cache with its instance";
 }
 
+TEST_F(GifSpriteTest, FramesSurviveALostContext)
+{
+    CacheGif* cached = CacheGif::create(writeGif("lost.gif", {10, 10}).c_str());
+    InstantGif* instant = InstantGif::create(writeGif("lost-instant.gif", {10, 10}).c_str());
+    ASSERT_NE(cached, nullptr);
+    ASSERT_NE(instant, nullptr);
+    cached->updateGif(150);
+    instant->updateGif(150);
+    ASSERT_TRUE(recreateContextAndReload());
+    resetGLState();
+    EXPECT_TRUE(colorNear(shown(cached), kGreen));
+    EXPECT_TRUE(colorNear(shown(instant), kGreen));
+}
+
 TEST_F(GifSpriteTest, FilesThatAreNotPlayableGiveNoSprite)
 {
     const std::string png = giftest::scratchDir() + "/picture.png";
