@@ -9,6 +9,7 @@
 
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "CCZPVRDecoder.h"
 
 namespace {
 
@@ -68,7 +69,17 @@ bool CCImage::initWithImageData(const unsigned char* data, size_t dataLen)
     if (!data) return false;
     if (startsWith(data, dataLen, kPNGSignature, sizeof(kPNGSignature))) return decodePNG(data, dataLen);
     if (startsWith(data, dataLen, kJPEGSignature, sizeof(kJPEGSignature))) return decodeJPEG(data, dataLen);
-    CCLog("CCImage: the data is neither PNG nor JPEG");
+    if (CCZPVRDecoder::looksLike(data, dataLen)) {
+        std::vector<unsigned char> rgba;
+        int width = 0, height = 0;
+        std::string error;
+        if (!CCZPVRDecoder::decode(data, dataLen, &rgba, &width, &height, &error)) {
+            CCLog("CCImage: %s", error.c_str());
+            return false;
+        }
+        return initWithRawData(rgba.data(), rgba.size(), width, height, 8, true);
+    }
+    CCLog("CCImage: the data is neither PNG, JPEG nor a compressed sheet texture");
     return false;
 }
 

@@ -9,8 +9,8 @@
 // A decoded picture in memory: always 8-bit RGBA, 4 bytes per pixel, rows from the top, so getDataLen() is
 // width * height * 4 whatever the source held.
 //
-// Decoding (PNG and JPEG, told apart by their signatures): pictures without alpha get A = 255 and hasAlpha() false.
-// PNGs with alpha are premultiplied on decode (each colour byte times alpha / 255, rounded), because textures are drawn
+// Decoding (PNG, JPEG and compressed sheet textures, ".pvr.ccz", told apart by their signatures): pictures without
+// alpha get A = 255 and hasAlpha() false. PNGs with alpha are premultiplied on decode (each colour byte times alpha / 255, rounded), because textures are drawn
 // with the blend (GL_ONE, GL_ONE_MINUS_SRC_ALPHA); isPremultipliedAlpha() is true for every decoded picture (opaque
 // pixels are the same either way). Raw data is taken as it is given, with the flag the caller states.
 class CCImage : public CCObject {
