@@ -19,9 +19,8 @@ CCControl* CCControl::create()
 
 CCControl::~CCControl()
 {
-    std::map<CCControlEvent, int> handlers;
-    handlers.swap(m_scriptHandlers);
-    for (const auto& entry : handlers) releaseHandlerIfUnused(entry.second);
+    // One handler may serve several events: drop them one at a time so that each is released once.
+    while (!m_scriptHandlers.empty()) unregisterControlEventHandler(m_scriptHandlers.begin()->first);
 }
 
 bool CCControl::init()

@@ -207,12 +207,13 @@ TEST_F(ControlTest, ScriptHandlersHearTheirEventsAfterNativeActionsAndAreRelease
     button->unregisterControlEventHandler(kCCControlEventTouchUpInside);
     EXPECT_EQ(engine->released, std::vector<int>{7});
     EXPECT_EQ(button->getControlEventHandler(kCCControlEventTouchDown), 8);
+    button->registerControlEventHandler(9, kCCControlEventTouchDragExit | kCCControlEventTouchCancel);
 
     button->onExit();
     entered.clear();
     button->release();
     CCPoolManager::sharedPoolManager()->finalize();  // the last reference: the control dies
-    EXPECT_EQ(engine->released, (std::vector<int>{7, 8}));
+    EXPECT_EQ(engine->released, (std::vector<int>{7, 8, 9}));
 }
 
 TEST_F(ControlTest, ButtonShowsTheTitleAndBackgroundOfItsState)
