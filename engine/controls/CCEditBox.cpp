@@ -222,8 +222,25 @@ void CCEditBox::showText()
         m_pLabel->setColor(m_placeholderColor);
         return;
     }
-    m_pLabel->setString(m_bPassword ? std::string(characterCount(m_text), '*').c_str() : m_text.c_str());
+    showFitting(m_bPassword ? std::string(characterCount(m_text), '*') : m_text);
     m_pLabel->setColor(m_fontColor);
+}
+
+// The end of the text, where typing happens, stays in view: the label shows the longest tail that fits the box.
+void CCEditBox::showFitting(const std::string& text)
+{
+    const float room = getContentSize().width - 2 * kTextInset;
+    m_pLabel->setString(text.c_str());
+    if (m_pLabel->getContentSize().width <= room) return;
+    // Search the number of leading characters to drop; widths only shrink as characters go.
+    size_t fits = characterCount(text), fails = 0;
+    while (fits - fails > 1) {
+        const size_t drop = (fails + fits) / 2;
+        m_pLabel->setString(text.substr(leadingCharacters(text, drop).size()).c_str());
+        if (m_pLabel->getContentSize().width <= room) fits = drop;
+        else fails = drop;
+    }
+    m_pLabel->setString(text.substr(leadingCharacters(text, fits).size()).c_str());
 }
 
 void CCEditBox::onExit()

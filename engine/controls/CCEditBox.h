@@ -37,7 +37,8 @@ enum {
 //
 // The text is capped at the maximum length in characters (unlimited when 0 or less, the default); text past the cap is
 // dropped. The text shows in the font colour, or with every character as '*' in password mode; an empty box shows the
-// placeholder in its own colour. Programmatic setText changes nothing but the text.
+// placeholder in its own colour. A text too wide for the box shows its end. Programmatic setText changes nothing but
+// the text.
 //
 // Listeners: the delegate (not retained) hears began, text changed (after each typed change), ended and return; then
 // the script handler, called through the installed script engine with the box and the event code. The box owns its
@@ -89,6 +90,7 @@ public:
 private:
     void notify(int event);
     void showText();
+    void showFitting(const std::string& text);
     void textChanged();
 
     CCScale9Sprite* m_pBackground = nullptr;  // a child

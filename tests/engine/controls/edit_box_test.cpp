@@ -85,6 +85,18 @@ TEST_F(EditBoxTest, MaximumLengthCountsCharactersAndPlaceholderShowsWhenEmpty)
     box->setText("abcdef");
     EXPECT_STREQ(box->getText(), "abc");
     EXPECT_EQ(box->getBackgroundSprite()->getContentSize(), CCSize(120, 30));
+
+    // Too long for the box: the label shows the end of the text, as wide as fits.
+    box->setMaxLength(0);
+    box->setPasswordMode(false);
+    const std::string text = "the quick brown fox jumps over the lazy dog";
+    box->setText(text.c_str());
+    const std::string shown = box->getLabel()->getString();
+    EXPECT_LE(box->getLabel()->getContentSize().width, 100);
+    ASSERT_LT(shown.size(), text.size());
+    EXPECT_EQ(text.substr(text.size() - shown.size()), shown);
+    box->setText((" " + text).c_str());
+    EXPECT_EQ(box->getLabel()->getString(), shown);
 }
 
 TEST_F(EditBoxTest, ATapStartsEditingAndAnotherBoxOrLeavingTheStageEndsIt)
