@@ -44,7 +44,7 @@ namespace {
 
 const CustomLuaBinding::Module kModules[] = {
     /*  1 */ {"LuaExtensions", LuaExtensions::open},
-    /*  2 */ {"EngineExtras", tolua_EngineExtras_open},  // the engine's cryptography, native dialogs, HTTP request and network
+    /*  2 */ {"EngineExtras", tolua_EngineExtras_open},  // cryptography, native dialogs, HTTP request, network
     /*  3 */ {"QVWidget", nullptr},
     /*  4 */ {"GameMessage", nullptr},
     /*  5 */ {"LuaNodeConverter", tolua_LuaNodeConverter_open},

@@ -22,7 +22,8 @@ public:
     LuaArg(float value) : m_kind(Kind::Number), m_number(value) {}
     LuaArg(double value) : m_kind(Kind::Number), m_number(value) {}
     LuaArg(bool value) : m_kind(Kind::Boolean), m_boolean(value) {}
-    LuaArg(const char* text) : m_kind(Kind::Text), m_text(text), m_length(text ? std::char_traits<char>::length(text) : 0) {}
+    LuaArg(const char* text)
+        : m_kind(Kind::Text), m_text(text), m_length(text ? std::char_traits<char>::length(text) : 0) {}
     LuaArg(char* text) : LuaArg(static_cast<const char*>(text)) {}
     LuaArg(const std::string& text) : m_kind(Kind::Text), m_text(text.data()), m_length(text.size()) {}
     // Any other pointer would silently become a bool: objects must say their script type.

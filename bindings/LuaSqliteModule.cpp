@@ -23,7 +23,10 @@ struct Statement {
     Database* database;
 };
 
-Database* toDatabase(lua_State* L, int index) { return static_cast<Database*>(luaL_checkudata(L, index, kDatabaseType)); }
+Database* toDatabase(lua_State* L, int index)
+{
+    return static_cast<Database*>(luaL_checkudata(L, index, kDatabaseType));
+}
 
 Database* checkDatabase(lua_State* L, int index)
 {

@@ -38,7 +38,8 @@ bool UpdateWorker::download() {
         return false;
     }
     UpdateTransfer::Result result = m_transfer->fetchToFile(
-        m_job->packageUrl, file, [this](long long received, long long total) { return reportProgress(received, total); });
+        m_job->packageUrl, file,
+        [this](long long received, long long total) { return reportProgress(received, total); });
     m_transfer.reset();
     bool closed = fclose(file) == 0;
     bool saved = result.completed && result.status == 200 && closed;

@@ -13,9 +13,10 @@ class CCNode;
 //
 // addAction starts the action on its target at once (startWithTarget) and retains both the action and the target
 // until the action is removed. An action runs on one target at a time: adding one that is running (here, elsewhere or
-// inside a composite) is refused with a log line, as is a null action or target. Each update steps every action of every target that is not paused, targets in the
-// order they first got an action, actions in the order they were added; an action that reports isDone() after its step
-// is stopped and removed. Every removal (done, removeAction..., removeAll...) calls the action's stop() exactly once.
+// inside a composite) is refused with a log line, as is a null action or target. Each update steps every action of
+// every target that is not paused, targets in the order they first got an action, actions in the order they were added;
+// an action that reports isDone() after its step is stopped and removed. Every removal (done, removeAction...,
+// removeAll...) calls the action's stop() exactly once.
 //
 // Safe from inside any action's step or stop: removing the action that is running (also by the action itself),
 // removing any other action or every action of any target, adding actions to any target, pausing and resuming. A

@@ -68,7 +68,8 @@ bool CCLabelAtlas::initWithString(const char* text, CCTexture2D* texture, unsign
 
 bool CCLabelAtlas::initWithString(const char* text, const char* configurationFile)
 {
-    const std::string path = CCFileUtils::sharedFileUtils()->fullPathForFilename(configurationFile ? configurationFile : "");
+    const std::string path =
+        CCFileUtils::sharedFileUtils()->fullPathForFilename(configurationFile ? configurationFile : "");
     CCDictionary* config = dynamic_cast<CCDictionary*>(CCPlistReader::readFile(path));
     if (!config) {
         CCLog("CCLabelAtlas: cannot read the configuration %s", configurationFile ? configurationFile : "(null)");

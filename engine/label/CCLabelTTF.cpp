@@ -51,7 +51,8 @@ CCLabelTTF* CCLabelTTF::create(const char* text, const char* fontName, float fon
 CCLabelTTF* CCLabelTTF::create(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
                                CCTextAlignment hAlignment)
 {
-    return makeLabel([&](CCLabelTTF* l) { return l->initWithString(text, fontName, fontSize, dimensions, hAlignment); });
+    return makeLabel(
+        [&](CCLabelTTF* l) { return l->initWithString(text, fontName, fontSize, dimensions, hAlignment); });
 }
 
 CCLabelTTF* CCLabelTTF::create(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,

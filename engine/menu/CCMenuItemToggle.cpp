@@ -24,7 +24,10 @@ CCMenuItemToggle* CCMenuItemToggle::createWithTarget(CCObject* target, SEL_MenuH
     return toggle;
 }
 
-CCMenuItemToggle* CCMenuItemToggle::create() { return createWithTarget(nullptr, nullptr, static_cast<CCArray*>(nullptr)); }
+CCMenuItemToggle* CCMenuItemToggle::create()
+{
+    return createWithTarget(nullptr, nullptr, static_cast<CCArray*>(nullptr));
+}
 
 CCMenuItemToggle* CCMenuItemToggle::create(CCMenuItem* item)
 {

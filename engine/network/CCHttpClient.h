@@ -19,8 +19,8 @@ class CCScheduler;
 // every frame: the results are copied into their requests, the callbacks run, and the requests are released. Workers
 // never touch an engine object or the script host.
 //
-// destroyInstance() (never from a completion callback) abandons the exchanges that are still running (a worker notices within a fraction of a second),
-// waits for the workers, and releases every request without calling it back.
+// destroyInstance() (never from a completion callback) abandons the exchanges that are still running (a worker notices
+// within a fraction of a second), waits for the workers, and releases every request without calling it back.
 class CCHttpClient {
 public:
     static constexpr int kWorkers = 4;

@@ -175,7 +175,9 @@ std::string CCFileUtils::getWritablePath()
     if (m_writablePath.empty()) m_writablePath = defaultWritablePath();
     if (!m_writablePathReady) {
         m_writablePathReady = makeDirectories(m_writablePath);
-        if (!m_writablePathReady) CCLog("cannot create the writable folder %s: %s", m_writablePath.c_str(), strerror(errno));
+        if (!m_writablePathReady) {
+            CCLog("cannot create the writable folder %s: %s", m_writablePath.c_str(), strerror(errno));
+        }
     }
     return m_writablePath;
 }

@@ -9,8 +9,8 @@ class CCObject;
 // and every leaf a CCString. Numbers (<integer>, <real>) keep their text, <true/> and <false/> become "1" and "0", and
 // <date> and <data> keep their text unparsed: callers convert what they need.
 //
-// The root is the single value inside <plist>, or a bare <dict> or <array>. Anything else (an unknown tag, a key without
-// a value, a value where a key belongs) makes the whole list malformed.
+// The root is the single value inside <plist>, or a bare <dict> or <array>. Anything else (an unknown tag, a key
+// without a value, a value where a key belongs) makes the whole list malformed.
 class CCPlistReader {
 public:
     // The autoreleased root of the file (resolved through the file utilities), or null with a log line when the file

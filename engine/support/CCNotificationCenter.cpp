@@ -29,7 +29,8 @@ CCNotificationCenter::~CCNotificationCenter()
     }
 }
 
-CCNotificationCenter::ObserverPtr CCNotificationCenter::find(CCObject* target, const std::string& name, bool script) const
+CCNotificationCenter::ObserverPtr CCNotificationCenter::find(CCObject* target, const std::string& name,
+                                                             bool script) const
 {
     for (const ObserverPtr& observer : m_observers) {
         if (observer->target == target && observer->name == name && (observer->handler != 0) == script) return observer;

@@ -24,7 +24,8 @@ namespace NetDataLogic {
 //
 // The push operations take what a finished HTTP request hands over: its response bytes, their count and the status
 // code. The stream state is process-wide; scripts reach the static operations through getInstance(), and the
-// binding adds the upper-case aliases readBEGIN, readEND, readBYTE, readWORD, readINT and readINT64. Render thread only.
+// binding adds the upper-case aliases readBEGIN, readEND, readBYTE, readWORD, readINT and readINT64. Render thread
+// only.
 class NetReader {
 public:
     static NetReader* getInstance();

@@ -193,7 +193,10 @@ public:
         scene->scheduleUpdate();
         return scene;
     }
-    void update(float) override { CCScriptEngineManager::sharedManager()->getScriptEngine()->executeGlobalFunction("tick"); }
+    void update(float) override
+    {
+        CCScriptEngineManager::sharedManager()->getScriptEngine()->executeGlobalFunction("tick");
+    }
 };
 
 TEST_F(LaunchTest, OsExitInsideAFrameStopsTheLoopAfterThatFrame)

@@ -80,8 +80,9 @@ TEST_F(HandlerCallTest, ArgumentsArrivePushedInOrderWithTheirTypes)
     CCLuaValueDict dict;
     dict["k"] = CCLuaValue::stringValue("v");
     const CCLuaValue value = CCLuaValue::dictValue(dict);
-    EXPECT_EQ(8, LuaHandlerCall::call(handler, {LuaArg::object(probe, "BindingProbe"), "text", 3, 0.5f, true,
-                                                LuaArg::nil(), LuaArg::value(value), static_cast<const char*>(nullptr)}));
+    EXPECT_EQ(
+        8, LuaHandlerCall::call(handler, {LuaArg::object(probe, "BindingProbe"), "text", 3, 0.5f, true, LuaArg::nil(),
+                                          LuaArg::value(value), static_cast<const char*>(nullptr)}));
     EXPECT_EQ("BindingProbe,text,3,0.5,true,nil,table:v,nil", eval("seen"));
 }
 

@@ -13,8 +13,9 @@ protected:
         BindingTest::SetUp();
         lua_pushstring(L, tempDir.string().c_str());
         lua_setglobal(L, "tmp");
-        ASSERT_EQ("ok", outcome("function hex(s) return (s:gsub('.', function(c) return ('%02x'):format(c:byte()) end)) "
-                            "end"));
+        ASSERT_EQ("ok",
+                  outcome("function hex(s) return (s:gsub('.', function(c) return ('%02x'):format(c:byte()) end)) "
+                          "end"));
     }
 };
 

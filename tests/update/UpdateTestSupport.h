@@ -62,7 +62,9 @@ private:
 // python3 serving tests/data/update/update_server.py on a free port of 127.0.0.1; stopped when destroyed.
 class TestHttpServer : public LoopbackServer {
 public:
-    explicit TestHttpServer(const std::string& root) : LoopbackServer(testDataPath("update/update_server.py"), {root}) {}
+    explicit TestHttpServer(const std::string& root) : LoopbackServer(testDataPath("update/update_server.py"), {root})
+    {
+    }
 };
 
 struct ZipEntry {

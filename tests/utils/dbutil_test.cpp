@@ -76,11 +76,13 @@ TEST_F(DBUtilTest, FailedWritesAreRolledBackAndReported)
         const char* logged;
     } cases[] = {
         // The first insert succeeds inside the transaction; the duplicate key then rolls both back.
-        {[](DBUtil* d, const std::string& sql) { return d->insertData(sql); }, "insert into t (id) values (2); insert into t (id) values (1)", SQLITE_CONSTRAINT,
+        {[](DBUtil* d, const std::string& sql) { return d->insertData(sql); },
+         "insert into t (id) values (2); insert into t (id) values (1)", SQLITE_CONSTRAINT,
          "插入记录失败，错误码:19，错误原因:"},
-        {[](DBUtil* d, const std::string& sql) { return d->updateData(sql); }, "update t set a = 'changed'; update missing set a = 1", SQLITE_ERROR,
-         "修改记录失败，错误码:1，错误原因:"},
-        {[](DBUtil* d, const std::string& sql) { return d->deleteData(sql); }, "delete from t; delete from missing", SQLITE_ERROR, "删除记录失败，错误码:1，错误原因:"},
+        {[](DBUtil* d, const std::string& sql) { return d->updateData(sql); },
+         "update t set a = 'changed'; update missing set a = 1", SQLITE_ERROR, "修改记录失败，错误码:1，错误原因:"},
+        {[](DBUtil* d, const std::string& sql) { return d->deleteData(sql); }, "delete from t; delete from missing",
+         SQLITE_ERROR, "删除记录失败，错误码:1，错误原因:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);

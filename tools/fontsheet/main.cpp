@@ -121,7 +121,8 @@ int main(int argc, char** argv)
 {
     if (argc < 2) return usage();
     const std::string mode = argv[1];
-    if ((mode == "bmfont" && argc != 6) || (mode == "charmap" && argc != 9) || (mode != "bmfont" && mode != "charmap")) {
+    if ((mode == "bmfont" && argc != 6) || (mode == "charmap" && argc != 9) ||
+        (mode != "bmfont" && mode != "charmap")) {
         return usage();
     }
     CCFontFace* face = CCFontFace::faceForName(argv[2]);

@@ -48,7 +48,10 @@ bool PRFilledPolygon::initWithMember(CCPointArray* points, CCTexture2D* texture,
     return true;
 }
 
-void PRFilledPolygon::setTriangulator(PRTriangulator* triangulator) { CC_ASSIGN_RETAINED(m_triangulator, triangulator); }
+void PRFilledPolygon::setTriangulator(PRTriangulator* triangulator)
+{
+    CC_ASSIGN_RETAINED(m_triangulator, triangulator);
+}
 
 void PRFilledPolygon::setPoints(CCPointArray* points)
 {

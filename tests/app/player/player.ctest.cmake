@@ -28,6 +28,7 @@ qv_player_test(app_player_handler_error CODE 1
 # The showcase's menu opens its first screen, whose back square returns to the menu.
 qv_player_test(app_player_showcase CODE 0
   ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 30
-       --input ${QV_PLAYER_TEST_DATA}/showcase-open-first-screen.txt --screenshot ${CMAKE_BINARY_DIR}/tests/app_showcase.png
+       --input ${QV_PLAYER_TEST_DATA}/showcase-open-first-screen.txt
+       --screenshot ${CMAKE_BINARY_DIR}/tests/app_showcase.png
   EXPECT "showcase: Colour layers"
   REJECT "stack traceback")

@@ -40,10 +40,11 @@ TEST_P(ActionTimingTest, FirstFrameIsZeroAndTimeIsClamped)
 
 INSTANTIATE_TEST_SUITE_P(
     Durations, ActionTimingTest,
-    ::testing::Values(TimingCase{"quarters", 1, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {0, 0.25f, 0.5f, 0.75f, 1}, 5},
-                      TimingCase{"overshoot_clamped", 0.5f, {0.4f, 0.4f, 0.4f}, {0, 0.8f, 1}, 3},
-                      TimingCase{"zero_duration", 0, {0.1f, 0.1f}, {1}, 1},
-                      TimingCase{"first_dt_ignored", 1, {5, 0.5f, 0.5f}, {0, 0.5f, 1}, 3}),
+    ::testing::Values(
+        TimingCase{"quarters", 1, {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f}, {0, 0.25f, 0.5f, 0.75f, 1}, 5},
+        TimingCase{"overshoot_clamped", 0.5f, {0.4f, 0.4f, 0.4f}, {0, 0.8f, 1}, 3},
+        TimingCase{"zero_duration", 0, {0.1f, 0.1f}, {1}, 1},
+        TimingCase{"first_dt_ignored", 1, {5, 0.5f, 0.5f}, {0, 0.5f, 1}, 3}),
     [](const ::testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.name); });
 
 class ActionManagerTest : public ActionTest {

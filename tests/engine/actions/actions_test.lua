@@ -47,8 +47,9 @@ end)
 t.case("a repeated call-func runs once per repeat and a tagged action can be stopped", function()
     local node = runningNode()
     local count = 0
-    node:runAction(CCRepeat:create(CCSequence:createWithTwoActions(CCDelayTime:create(0.05),
-                                                                    CCCallFunc:create(function() count = count + 1 end)), 3))
+    local step = CCSequence:createWithTwoActions(CCDelayTime:create(0.05),
+                                                 CCCallFunc:create(function() count = count + 1 end))
+    node:runAction(CCRepeat:create(step, 3))
     local forever = CCRepeatForever:create(CCRotateBy:create(1, 360))
     forever:setTag(5)
     node:runAction(forever)

@@ -109,8 +109,8 @@ TEST(BitmapFontParse, GoodAndMalformedLines)
     const Case cases[] = {
         {"minimal font", common + page + glyph, true, nullptr},
         {"unknown kinds, extra keys and blank lines are skipped",
-         common + page + "\n   \nmetadata a=1 b=\"two words\"\n" + glyph.substr(0, glyph.size() - 1) + " extra=7\n", true,
-         nullptr},
+         common + page + "\n   \nmetadata a=1 b=\"two words\"\n" + glyph.substr(0, glyph.size() - 1) + " extra=7\n",
+         true, nullptr},
         {"quoted values keep their spaces", "info face=\"A Face With Spaces\" size=12\n" + common + page, true,
          nullptr},
         {"missing key", common + page + "char id=65 x=0 y=0 width=8 xoffset=0 yoffset=0 xadvance=9\n", false,
@@ -136,8 +136,12 @@ TEST(BitmapFontParse, GoodAndMalformedLines)
         LogCapture log;
         CCBMFontConfiguration* font = new CCBMFontConfiguration();
         EXPECT_EQ(font->parse(c.text, "test.fnt", "/fonts/test.fnt"), c.ok) << c.name;
-        if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0]);
-        if (c.ok) EXPECT_EQ(font->getAtlasName(), "/fonts/p.png") << c.name;
+        if (c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.name << ": " << (log.lines().empty() ? "" : log.lines()[0]);
+        }
+        if (c.ok) {
+            EXPECT_EQ(font->getAtlasName(), "/fonts/p.png") << c.name;
+        }
         font->release();
     }
 }

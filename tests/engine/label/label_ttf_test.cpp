@@ -85,7 +85,9 @@ TEST(TextLayout, LineBreaking)
         ASSERT_EQ(layout.getLines().size(), c.lines.size()) << c.name;
         for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(lineText(layout, i), c.lines[i]) << c.name;
         EXPECT_EQ(layout.getHeight(), static_cast<int>(c.lines.size()) * layout.getLineHeight()) << c.name;
-        if (c.width) EXPECT_EQ(layout.getWidth(), c.width) << c.name;
+        if (c.width) {
+            EXPECT_EQ(layout.getWidth(), c.width) << c.name;
+        }
     }
 }
 

@@ -165,8 +165,10 @@ TEST_F(MenuTest, RefusesTouchesWhenDisabledHiddenOrOnDisabledItems)
         void (*undo)(CCNode* parent, CCMenu* menu);
     };
     const Case cases[] = {
-        {"menu disabled", [](CCNode*, CCMenu* m) { m->setEnabled(false); }, [](CCNode*, CCMenu* m) { m->setEnabled(true); }},
-        {"ancestor hidden", [](CCNode* p, CCMenu*) { p->setVisible(false); }, [](CCNode* p, CCMenu*) { p->setVisible(true); }},
+        {"menu disabled", [](CCNode*, CCMenu* m) { m->setEnabled(false); },
+         [](CCNode*, CCMenu* m) { m->setEnabled(true); }},
+        {"ancestor hidden", [](CCNode* p, CCMenu*) { p->setVisible(false); },
+         [](CCNode* p, CCMenu*) { p->setVisible(true); }},
         {"item disabled",
          [](CCNode*, CCMenu* m) { static_cast<CCMenuItem*>(m->getChildren()->objectAtIndex(0))->setEnabled(false); },
          [](CCNode*, CCMenu* m) { static_cast<CCMenuItem*>(m->getChildren()->objectAtIndex(0))->setEnabled(true); }},

@@ -26,7 +26,10 @@ protected:
 
 std::string text(CCDictionary* dict, const char* key) { return dict->valueForKey(key)->m_sString; }
 
-CCDictionary* child(CCDictionary* dict, const char* key) { return dynamic_cast<CCDictionary*>(dict->objectForKey(key)); }
+CCDictionary* child(CCDictionary* dict, const char* key)
+{
+    return dynamic_cast<CCDictionary*>(dict->objectForKey(key));
+}
 
 TEST_F(PlistTest, ReadsASpriteSheet)
 {

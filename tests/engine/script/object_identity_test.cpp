@@ -58,7 +58,8 @@ TEST_F(ObjectIdentityTest, AStaleValueRaisesAScriptErrorInsteadOfReachingFreedMe
 
     EXPECT_THAT(eval("errorOf(function() return p:add(2, 3) end)"), HasSubstr("invalid 'self' in function 'add'"));
     EXPECT_THAT(eval("errorOf(function() return p:self() end)"), HasSubstr("invalid 'self' in function 'self'"));
-    EXPECT_THAT(eval("errorOf(function() return p.value end)"), HasSubstr("invalid 'self' in accessing variable 'value'"));
+    EXPECT_THAT(eval("errorOf(function() return p.value end)"),
+                HasSubstr("invalid 'self' in accessing variable 'value'"));
     EXPECT_THAT(eval("errorOf(function() p.value = 1 end)"), HasSubstr("invalid 'self' in accessing variable 'value'"));
     EXPECT_EQ("nil", eval("tolua.cast(p, 'ScriptProbe')"));
     EXPECT_EQ(0, stack->executeString("collectgarbage('collect')"));

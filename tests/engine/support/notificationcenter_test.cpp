@@ -12,7 +12,9 @@ namespace {
 
 // Records what it received; an optional action runs inside the callback.
 struct Listener : CCObject {
-    explicit Listener(std::string label, std::vector<std::string>* journal) : label(std::move(label)), journal(journal) {}
+    explicit Listener(std::string label, std::vector<std::string>* journal) : label(std::move(label)), journal(journal)
+    {
+    }
     void onNotify(CCObject* object)
     {
         received.push_back(object);

@@ -133,7 +133,8 @@ TEST_F(NetWriterTest, NeitherTheSignKeyNorTheSessionReachTheLog)
     NetWriter::writeString("k", QV_SIGN_KEY);
     NetWriter::createPostData();
     // A response carrying the server time runs the reader's logging and the writer's reset together.
-    const char response[] = {28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 't', 'i', 'm', 'e'};
+    const char response[] = {28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0,  0, 0, 0, 4, 0, 0, 0, 't', 'i', 'm', 'e'};
     EXPECT_TRUE(NetReader::getInstance()->pushNetDataStream(response, sizeof response, 200));
     NetReader::getInstance()->getErrMsg();
     EXPECT_FALSE(log.lines().empty());

@@ -86,7 +86,9 @@ std::vector<Cell> routeOf(const AStar& star)
     CCPointArray* array = CCPointArray::create(0);
     std::vector<Cell> cells;
     if (star.GetRoute(array)) {
-        for (const CCPoint& p : array->getControlPoints()) cells.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+        for (const CCPoint& p : array->getControlPoints()) {
+            cells.push_back({static_cast<int>(p.x), static_cast<int>(p.y)});
+        }
     }
     CCPoolManager::sharedPoolManager()->pop();
     return cells;

@@ -136,7 +136,8 @@ TEST_F(FilledPolygonTest, NoTrianglesDrawNothing)
         polygon->visit();
         EXPECT_EQ(g_uNumberOfDraws, 0u);
     }
-    PRFilledPolygon* withoutTriangulator = PRFilledPolygon::create(outline({{0, 0}, {50, 0}, {0, 50}}), halvesTexture(4));
+    PRFilledPolygon* withoutTriangulator =
+        PRFilledPolygon::create(outline({{0, 0}, {50, 0}, {0, 50}}), halvesTexture(4));
     ASSERT_EQ(withoutTriangulator->getVertexCount(), 3);
     withoutTriangulator->setTriangulator(nullptr);
     withoutTriangulator->setPoints(outline({{0, 0}, {50, 0}, {0, 50}}));

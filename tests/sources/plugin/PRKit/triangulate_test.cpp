@@ -68,7 +68,9 @@ TEST_F(TriangulateTest, SimpleOutlinesGiveNMinusTwoTrianglesCoveringTheArea)
                                           corners->getControlPointAtIndex(i + 2));
                 EXPECT_GT(area, 0);  // counter-clockwise whatever the outline's winding
                 covered += area;
-                for (unsigned int k = 0; k < 3; ++k) EXPECT_TRUE(isVertexOf(corners->getControlPointAtIndex(i + k), contour));
+                for (unsigned int k = 0; k < 3; ++k) {
+                    EXPECT_TRUE(isVertexOf(corners->getControlPointAtIndex(i + k), contour));
+                }
             }
             EXPECT_NEAR(covered, std::fabs(Triangulate::Area(contour)), 1e-3);
         }
