@@ -82,7 +82,6 @@ bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Spri
     m_pLabel->setAnchorPoint(CCPoint(0, 0.5f));
     addChild(m_pLabel, 1);
     setContentSize(size);
-    showText();
     return true;
 }
 
@@ -91,6 +90,7 @@ void CCEditBox::setContentSize(const CCSize& size)
     CCControl::setContentSize(size);
     if (m_pBackground) m_pBackground->setPreferredSize(size);
     if (m_pLabel) m_pLabel->setPosition(CCPoint(kTextInset, size.height / 2));
+    showText();
 }
 
 void CCEditBox::setText(const char* text)
@@ -110,6 +110,7 @@ void CCEditBox::setFont(const char* fontName, float fontSize)
 {
     m_pLabel->setFontName(fontName ? fontName : "");
     if (fontSize > 0) m_pLabel->setFontSize(fontSize);
+    showText();
 }
 
 void CCEditBox::setFontColor(const ccColor3B& color)
