@@ -1,0 +1,8 @@
+#include "CCParticleDisplayData.h"
+
+CCParticleDisplayData* CCParticleDisplayData::create()
+{
+    CCParticleDisplayData* data = new CCParticleDisplayData();
+    data->autorelease();
+    return data;
+}
