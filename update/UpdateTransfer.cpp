@@ -2,9 +2,8 @@
 
 #include <curl/curl.h>
 
-#include <mutex>
-
 #include "CCLog.h"
+#include "HttpTransfer.h"
 
 namespace {
 
@@ -58,9 +57,7 @@ int reportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t
 }  // namespace
 
 std::unique_ptr<UpdateTransfer> UpdateTransfer::create() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* handle = curl_easy_init();
+    void* handle = HttpTransfer::createHandle();
     if (!handle) {
         CCLog("AssetsManagerEx: cannot create a transfer handle");
         return nullptr;
@@ -75,12 +72,7 @@ UpdateTransfer::~UpdateTransfer() {
 void UpdateTransfer::prepare(const std::string& url) {
     CURL* handle = static_cast<CURL*>(m_handle);
     curl_easy_reset(handle);
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    HttpTransfer::applyPolicy(handle, url);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
 }

@@ -69,13 +69,28 @@ void setMethod(CURL* handle, const HttpTransferSpec& spec)
 
 }  // namespace
 
-HttpTransferOutcome HttpTransfer::perform(const HttpTransferSpec& spec, bool (*shouldStop)(void*), void* stopContext)
+void* HttpTransfer::createHandle()
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return curl_easy_init();
+}
 
+void HttpTransfer::applyPolicy(void* handle, const std::string& url)
+{
+    CURL* h = static_cast<CURL*>(handle);
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+}
+
+HttpTransferOutcome HttpTransfer::perform(const HttpTransferSpec& spec, bool (*shouldStop)(void*), void* stopContext)
+{
     HttpTransferOutcome outcome;
-    std::unique_ptr<CURL, HandleDeleter> handle(curl_easy_init());
+    std::unique_ptr<CURL, HandleDeleter> handle(static_cast<CURL*>(createHandle()));
     if (!handle) {
         outcome.error = "cannot create a transfer handle";
         return outcome;
@@ -84,12 +99,7 @@ HttpTransferOutcome HttpTransfer::perform(const HttpTransferSpec& spec, bool (*s
     Sink sink{&outcome, false, shouldStop, stopContext};
     char errorText[CURL_ERROR_SIZE] = {0};
 
-    curl_easy_setopt(h, CURLOPT_URL, spec.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    applyPolicy(h, spec.url);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, spec.timeoutMs > 0 ? spec.timeoutMs : kDefaultTimeoutMs);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,

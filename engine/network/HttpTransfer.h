@@ -37,6 +37,12 @@ public:
     static constexpr long kDefaultConnectTimeoutMs = 30000;
 
     static HttpTransferOutcome perform(const HttpTransferSpec& spec, bool (*shouldStop)(void*), void* stopContext);
+
+    // The pieces every transfer of the game is built from, the updater's included. createHandle gives a new CURL*
+    // (null when none can be made), initialising libcurl on first use; applyPolicy points a handle at url under the
+    // rules above: HTTP or HTTPS only, TLS peers and host names verified, no redirect, no signals.
+    static void* createHandle();
+    static void applyPolicy(void* handle, const std::string& url);
 };
 
 #endif
