@@ -135,7 +135,8 @@ void CCScrollView::setContentOffsetInDuration(const CCPoint& offset, float durat
     m_pContainer->stopActionByTag(kAnimatedScrollTag);
     const CCPoint target = m_bBounceable ? offset : clampedOffset(offset);
     CCAction* move = CCSequence::createWithTwoActions(
-        CCMoveTo::create(duration, target), CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll)));
+        CCMoveTo::create(duration, target),
+        CCCallFuncN::create(this, callfuncN_selector(CCScrollView::stoppedAnimatedScroll)));
     move->setTag(kAnimatedScrollTag);
     m_pContainer->runAction(move);
     schedule(schedule_selector(CCScrollView::performedAnimatedScroll));
@@ -198,8 +199,12 @@ CCRect CCScrollView::getViewRect()
     const CCSize& size = getViewSize();
     CCRect rect(corner.x, corner.y, size.width * scaleX, size.height * scaleY);
     // A mirrored ancestor gives a negative extent; the rectangle is the same area.
-    if (rect.size.width < 0) rect = CCRect(rect.origin.x + rect.size.width, rect.origin.y, -rect.size.width, rect.size.height);
-    if (rect.size.height < 0) rect = CCRect(rect.origin.x, rect.origin.y + rect.size.height, rect.size.width, -rect.size.height);
+    if (rect.size.width < 0) {
+        rect = CCRect(rect.origin.x + rect.size.width, rect.origin.y, -rect.size.width, rect.size.height);
+    }
+    if (rect.size.height < 0) {
+        rect = CCRect(rect.origin.x, rect.origin.y + rect.size.height, rect.size.width, -rect.size.height);
+    }
     return rect;
 }
 
@@ -314,7 +319,8 @@ void CCScrollView::deaccelerateScrolling(float dt)
     const CCSize& view = getViewSize();
     const CCPoint low = minContainerOffset() - CCPoint(view.width, view.height) * kBounceMargin;
     const CCPoint high = maxContainerOffset() + CCPoint(view.width, view.height) * kBounceMargin;
-    const bool slow = std::fabs(m_tScrollDistance.x) <= kStopDistance && std::fabs(m_tScrollDistance.y) <= kStopDistance;
+    const bool slow =
+        std::fabs(m_tScrollDistance.x) <= kStopDistance && std::fabs(m_tScrollDistance.y) <= kStopDistance;
     const bool farOut = offset.x < low.x || offset.x > high.x || offset.y < low.y || offset.y > high.y;
     if (slow || farOut) {
         unschedule(schedule_selector(CCScrollView::deaccelerateScrolling));
