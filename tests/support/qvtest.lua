@@ -79,4 +79,25 @@ function M.frames(n)
     M.runFrames(n or 1)
 end
 
+-- Puts node in a new scene that the director runs and lets one frame pass, so that the node is running; gives node.
+function M.running(node)
+    local scene = CCScene:create()
+    scene:addChild(node)
+    CCDirector:sharedDirector():runWithScene(scene)
+    M.frames(1)
+    return node
+end
+
+-- A weak reference to fn, to see whether the handler registry still holds it: collected(ref) is true once a full
+-- collection has freed it.
+function M.weakly(fn)
+    return setmetatable({ fn }, { __mode = "v" })
+end
+
+function M.collected(ref)
+    collectgarbage("collect")
+    collectgarbage("collect")
+    return ref[1] == nil
+end
+
 return M

@@ -1,26 +1,6 @@
 -- Actions built and run from scripts.
 local t = require "qvtest"
 
-local function runningNode()
-    local scene = CCScene:create()
-    local node = CCNode:create()
-    scene:addChild(node)
-    CCDirector:sharedDirector():runWithScene(scene)
-    t.frames(1)
-    return node
-end
-
--- A weak reference to a function, to see whether the handler registry still holds it.
-local function weakly(fn)
-    return setmetatable({ fn }, { __mode = "v" })
-end
-
-local function collected(ref)
-    collectgarbage("collect")
-    collectgarbage("collect")
-    return ref[1] == nil
-end
-
 local function array(...)
     local list = CCArray:create()
     for _, item in ipairs({ ... }) do list:addObject(item) end
@@ -28,7 +8,7 @@ local function array(...)
 end
 
 t.case("a sequence of eased moves ends with its call-func getting the node", function()
-    local node = runningNode()
+    local node = t.running(CCNode:create())
     local seen = {}
     node:setPosition(10, 10)
     node:runAction(CCSequence:create(array(
@@ -45,7 +25,7 @@ t.case("a sequence of eased moves ends with its call-func getting the node", fun
 end)
 
 t.case("a repeated call-func runs once per repeat and a tagged action can be stopped", function()
-    local node = runningNode()
+    local node = t.running(CCNode:create())
     local count = 0
     local step = CCSequence:createWithTwoActions(CCDelayTime:create(0.05),
                                                  CCCallFunc:create(function() count = count + 1 end))
@@ -64,7 +44,7 @@ t.case("script mistakes give errors or nil, not crashes", function()
     t.expect_error(function() CCCallFunc:create(42) end, "a function was expected")
     t.assert_eq(CCSequence:create(CCArray:create()), nil)
     t.assert_eq(CCEaseIn:create(nil, 2), nil)
-    local node = runningNode()
+    local node = t.running(CCNode:create())
     t.assert_eq(node:runAction(nil), nil)
     local move = CCMoveTo:create(1, ccp(1, 1))
     t.assert_eq(move:reverse(), nil)
@@ -72,7 +52,7 @@ t.case("script mistakes give errors or nil, not crashes", function()
 end)
 
 t.case("progress timers, grids and animations are reachable", function()
-    local node = runningNode()
+    local node = t.running(CCNode:create())
     local timer = CCProgressTimer:create(CCSprite:create())
     timer:setType(kCCProgressTimerTypeBar)
     node:addChild(timer)
@@ -97,12 +77,12 @@ t.case("a call-func's script function lives as long as the action or one of its 
     local ref, copy
     do
         local fn = function() end
-        ref = weakly(fn)
+        ref = t.weakly(fn)
         copy = CCCallFunc:create(fn):copy()
         copy:retain()
     end
     t.frames(2)
-    t.assert_false(collected(ref), "the copy still holds the function")
+    t.assert_false(t.collected(ref), "the copy still holds the function")
     copy:release()
-    t.assert_true(collected(ref), "released with the last action")
+    t.assert_true(t.collected(ref), "released with the last action")
 end)

@@ -3,17 +3,6 @@ local t = require "qvtest"
 
 local function director() return CCDirector:sharedDirector() end
 
--- A weak reference to a function, to see whether the handler registry still holds it.
-local function weakly(fn)
-    return setmetatable({ fn }, { __mode = "v" })
-end
-
-local function collected(ref)
-    collectgarbage("collect")
-    collectgarbage("collect")
-    return ref[1] == nil
-end
-
 t.case("a scene built from scripts runs with its nodes in place", function()
     local scene = CCScene:create()
     local layer = CCLayerColor:create(ccc4(255, 0, 0, 255), 100, 80)
@@ -97,7 +86,7 @@ t.case("scheduled script functions run until unscheduled", function()
     local scheduler = director():getScheduler()
     local everyFrame, lastDelta = 0, nil
     local fn = function(dt) everyFrame = everyFrame + 1; lastDelta = dt end
-    local ref = weakly(fn)
+    local ref = t.weakly(fn)
     local id = scheduler:scheduleScriptFunc(fn, 0, false)
     fn = nil
     local spaced, spacedDelta = 0, 0
@@ -114,7 +103,7 @@ t.case("scheduled script functions run until unscheduled", function()
     scheduler:unscheduleScriptEntry(spacedId)
     t.frames(2)
     t.assert_eq(everyFrame, 9)
-    t.assert_true(collected(ref), "an unscheduled entry releases its function")
+    t.assert_true(t.collected(ref), "an unscheduled entry releases its function")
 end)
 
 t.case("a node's script update runs every frame until unscheduled", function()
@@ -137,14 +126,14 @@ t.case("handlers are released when their node dies", function()
     local node = CCNode:create()
     local events = function() end
     local update = function() end
-    local eventsRef, updateRef = weakly(events), weakly(update)
+    local eventsRef, updateRef = t.weakly(events), t.weakly(update)
     node:registerScriptHandler(events)
     node:scheduleUpdateWithPriorityLua(update, 0)
     events, update = nil, nil
-    t.assert_false(collected(eventsRef), "the node holds its handlers while it lives")
+    t.assert_false(t.collected(eventsRef), "the node holds its handlers while it lives")
     t.frames(1)  -- the autorelease pool drains: nothing else holds the node
-    t.assert_true(collected(eventsRef))
-    t.assert_true(collected(updateRef))
+    t.assert_true(t.collected(eventsRef))
+    t.assert_true(t.collected(updateRef))
 end)
 
 t.case("a stale value raises a clear error", function()

@@ -1,8 +1,6 @@
 -- Notification observers, user defaults and file utilities from scripts.
 local t = require "qvtest"
 
-local function weakly(fn) return setmetatable({ fn }, { __mode = "v" }) end
-
 t.case("a script observer hears its notification by name", function()
     local center = CCNotificationCenter:sharedNotificationCenter()
     local target = CCNode:create()
@@ -22,14 +20,13 @@ t.case("registering again replaces the observer and releases the old function", 
     local center = CCNotificationCenter:sharedNotificationCenter()
     local heard = {}
     local first = function() heard[#heard + 1] = "first" end
-    local ref = weakly(first)
+    local ref = t.weakly(first)
     center:registerScriptObserver(nil, first, "tick")
     first = nil
     center:registerScriptObserver(nil, function() heard[#heard + 1] = "second" end, "tick")
     center:postNotification("tick")
     t.assert_list(heard, { "second" })
-    collectgarbage("collect")
-    t.assert_eq(ref[1], nil)
+    t.assert_true(t.collected(ref))
     t.assert_eq(center:removeAllObservers(nil), 1)
 end)
 

@@ -3,14 +3,6 @@ local t = require "qvtest"
 
 local function director() return CCDirector:sharedDirector() end
 
-local function runningLayer(layer)
-    local scene = CCScene:create()
-    scene:addChild(layer)
-    director():runWithScene(scene)
-    t.frames(1)
-    return layer
-end
-
 local function touch(phase, id, x, y)
     director():getTouchInput():queueTouchGL(phase, id, x, y)
 end
@@ -23,7 +15,7 @@ t.case("one touch at a time reaches the handler with its location", function()
         return true
     end)
     layer:setTouchEnabled(true)
-    runningLayer(layer)
+    t.running(layer)
 
     touch(kCCTouchBegan, 0, 10, 20)
     t.frames(1)
@@ -43,7 +35,7 @@ t.case("a touch whose began is not claimed is not followed", function()
     local layer = CCLayer:create()
     layer:registerScriptTouchHandler(function(event) heard[#heard + 1] = event; return false end)
     layer:setTouchEnabled(true)
-    runningLayer(layer)
+    t.running(layer)
     touch(kCCTouchBegan, 0, 1, 1)
     t.frames(1)
     touch(kCCTouchMoved, 0, 2, 2)
@@ -79,7 +71,7 @@ t.case("all touches at once arrive as one list of x, y and id", function()
         calls[#calls + 1] = { event = event, points = points }
     end, true)
     layer:setTouchEnabled(true)
-    runningLayer(layer)
+    t.running(layer)
     touch(kCCTouchBegan, 0, 10, 20)
     touch(kCCTouchBegan, 1, 30, 40)
     t.frames(1)
@@ -97,7 +89,7 @@ t.case("an unregistered handler hears nothing more", function()
     local layer = CCLayer:create()
     layer:registerScriptTouchHandler(function() heard = heard + 1; return true end)
     layer:setTouchEnabled(true)
-    runningLayer(layer)
+    t.running(layer)
     layer:unregisterScriptTouchHandler()
     t.assert_eq(layer:getScriptTouchHandler(), 0)
     touch(kCCTouchBegan, 0, 1, 1)
@@ -110,7 +102,7 @@ t.case("a script can register a layer with the dispatcher itself", function()
     local heard = {}
     local layer = CCLayer:create()
     layer:registerScriptTouchHandler(function(event) heard[#heard + 1] = event; return true end)
-    runningLayer(layer)
+    t.running(layer)
     local dispatcher = director():getTouchDispatcher()
     dispatcher:addTargetedDelegate(layer, 5, true)
     t.assert_eq(dispatcher:findHandler(layer):getPriority(), 5)

@@ -3,14 +3,6 @@ local t = require "qvtest"
 
 local function director() return CCDirector:sharedDirector() end
 
-local function running(node)
-    local scene = CCScene:create()
-    scene:addChild(node)
-    director():runWithScene(scene)
-    t.frames(1)
-    return node
-end
-
 t.case("labels of the three kinds", function()
     local ttf = CCLabelTTF:create("Hello", "", 20)
     t.assert_true(ttf:getContentSize().width > 0)
@@ -35,7 +27,7 @@ t.case("a tap on a menu item calls its script handler with the item", function()
     local menu = CCMenu:createWithItem(item)
     menu:setPosition(ccp(0, 0))
     item:setPosition(ccp(100, 100))
-    running(menu)
+    t.running(menu)
     t.assert_eq(menu:getTouchPriority(), kCCMenuHandlerPriority)
 
     local input = director():getTouchInput()
@@ -68,7 +60,7 @@ t.case("clipping and parallax nodes", function()
     t.assert_true(clip:isInverted())
     t.assert_near(clip:getAlphaThreshold(), 0.5, 1e-6)
     t.assert_eq(clip:getChildrenCount(), 0)
-    running(clip)
+    t.running(clip)
     t.assert_true(stencil:isRunning())
 
     local parallax = CCParallaxNode:create()
