@@ -44,8 +44,8 @@ QVWidgetWindow* QVWidgetWindow::create()
 
 QVWidgetWindow::~QVWidgetWindow()
 {
-    release(m_single);
-    for (auto& entry : m_multiTouchTargets) release(entry.second);
+    drop(m_single);
+    for (auto& entry : m_multiTouchTargets) drop(entry.second);
 }
 
 bool QVWidgetWindow::init()
@@ -161,7 +161,7 @@ QVWidget* QVWidgetWindow::hitTest(CCTouch* touch, bool skipHeld)
 
 void QVWidgetWindow::hold(Hold& slot, QVWidget* widget, CCTouch* touch)
 {
-    release(slot);
+    drop(slot);
     touch->retain();
     slot.touch = touch;
     slot.widget = widget;
@@ -175,7 +175,7 @@ void QVWidgetWindow::setLongClicked(Hold& slot, CCObject* widget)
     slot.longClicked = widget;
 }
 
-void QVWidgetWindow::release(Hold& slot)
+void QVWidgetWindow::drop(Hold& slot)
 {
     setLongClicked(slot, nullptr);
     if (slot.widget) slot.widget->getThisObject()->release();
@@ -206,7 +206,7 @@ void QVWidgetWindow::deliver(Hold& slot, CCTouch* touch, Phase phase)
 void QVWidgetWindow::resetSingle()
 {
     m_isTouched = false;
-    release(m_single);
+    drop(m_single);
 }
 
 void QVWidgetWindow::cancelHeldTouches()
@@ -222,7 +222,7 @@ void QVWidgetWindow::cancelHeldTouches()
         if (widget && !widget->isTouchInterrupted() && isStillChild(widget)) {
             widget->interruptTouchCascade(entry.second.touch, entry.second.duration);
         }
-        release(entry.second);
+        drop(entry.second);
     }
 }
 
@@ -231,7 +231,7 @@ bool QVWidgetWindow::ccTouchBegan(CCTouch* touch, CCEvent*)
     if (m_isTouched || !canHitTest()) return m_modalable;
     QVWidget* captured = hitTest(touch, false);
     if (!captured) {
-        release(m_single);
+        drop(m_single);
         return m_modalable;
     }
     hold(m_single, captured, touch);
@@ -293,7 +293,7 @@ void QVWidgetWindow::ccTouchesEnded(CCSet* touches, CCEvent*)
         // The handlers may have changed the map (a window that left the scene has emptied it).
         found = m_multiTouchTargets.find(touch->getID());
         if (found == m_multiTouchTargets.end()) continue;
-        release(found->second);
+        drop(found->second);
         m_multiTouchTargets.erase(found);
     }
 }
@@ -308,7 +308,7 @@ void QVWidgetWindow::ccTouchesCancelled(CCSet* touches, CCEvent*)
         deliver(found->second, touch, kCancelled);
         found = m_multiTouchTargets.find(touch->getID());
         if (found == m_multiTouchTargets.end()) continue;
-        release(found->second);
+        drop(found->second);
         m_multiTouchTargets.erase(found);
     }
 }

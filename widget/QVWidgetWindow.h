@@ -109,7 +109,7 @@ private:
     void afterLongClick(AfterLongClick& slot, CCObject* widget, CCTouch* touch, float duration);
     static void hold(Hold& slot, QVWidget* widget, CCTouch* touch);
     static void setLongClicked(Hold& slot, CCObject* widget);
-    static void release(Hold& slot);
+    static void drop(Hold& slot);
     void resetSingle();
     void cancelHeldTouches();
 
