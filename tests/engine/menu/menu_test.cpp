@@ -11,10 +11,10 @@
 #include "CCMenuItemLabel.h"
 #include "CCMenuItemSprite.h"
 #include "CCMenuItemToggle.h"
-#include "CCScriptSupport.h"
 #include "CCSprite.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
+#include "StubScriptEngine.h"
 #include "TestSupport.h"
 #include "TouchTest.h"
 
@@ -28,14 +28,8 @@ public:
 };
 
 // A script engine that records tap-handler calls and releases.
-class FakeScriptEngine : public CCScriptEngineProtocol {
+class FakeScriptEngine : public StubScriptEngine {
 public:
-    void removeScriptObjectByCCObject(CCObject*) override {}
-    void removeScriptHandler(int handler) override { released.push_back(handler); }
-    int executeString(const char*) override { return 0; }
-    int executeScriptFile(const char*) override { return 0; }
-    int executeGlobalFunction(const char*) override { return 0; }
-    int executeNotificationEvent(int, const char*) override { return 0; }
     int executeObjectEvent(int handler, CCObject* object, const char* typeName) override
     {
         calls.push_back({handler, object, typeName});
@@ -47,7 +41,6 @@ public:
         std::string typeName;
     };
     std::vector<Call> calls;
-    std::vector<int> released;
 };
 
 // A 40 x 40 item whose tag says which it is.

@@ -8,23 +8,16 @@
 #include "CCAutoreleasePool.h"
 #include "CCHttpClient.h"
 #include "CCHttpRequest.h"
-#include "CCScriptSupport.h"
 #include "LoopbackServer.h"
+#include "StubScriptEngine.h"
 #include "TestSupport.h"
 
 namespace {
 
 // Stands in for the script host: records the completion handlers it is asked to call and the handlers released.
-struct RecordingScriptEngine : CCScriptEngineProtocol {
+struct RecordingScriptEngine : StubScriptEngine {
     std::vector<std::string>* journal;
-    std::vector<int> released;
     explicit RecordingScriptEngine(std::vector<std::string>* journal) : journal(journal) {}
-    void removeScriptObjectByCCObject(CCObject*) override {}
-    void removeScriptHandler(int handler) override { released.push_back(handler); }
-    int executeString(const char*) override { return 0; }
-    int executeScriptFile(const char*) override { return 0; }
-    int executeGlobalFunction(const char*) override { return 0; }
-    int executeNotificationEvent(int, const char*) override { return 0; }
     int executeObjectEvent(int handler, CCObject* object, const char* typeName) override
     {
         const CCHttpRequest* request = static_cast<CCHttpRequest*>(object);

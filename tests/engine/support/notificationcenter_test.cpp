@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CCNotificationCenter.h"
-#include "CCScriptSupport.h"
+#include "StubScriptEngine.h"
 
 namespace {
 
@@ -28,21 +28,13 @@ struct Listener : CCObject {
 };
 
 // Stands in for the script host: records script observer calls and released handlers.
-struct FakeScriptEngine : CCScriptEngineProtocol {
-    std::vector<std::pair<int, std::string>>* calls;
-    std::vector<int>* released;
-    FakeScriptEngine(std::vector<std::pair<int, std::string>>* calls, std::vector<int>* released)
-        : calls(calls), released(released) {}
-    void removeScriptObjectByCCObject(CCObject*) override {}
-    void removeScriptHandler(int handler) override { released->push_back(handler); }
-    int executeString(const char*) override { return 0; }
-    int executeScriptFile(const char*) override { return 0; }
-    int executeGlobalFunction(const char*) override { return 0; }
+struct FakeScriptEngine : StubScriptEngine {
     int executeNotificationEvent(int handler, const char* name) override
     {
-        calls->push_back({handler, name});
+        calls.push_back({handler, name});
         return 0;
     }
+    std::vector<std::pair<int, std::string>> calls;
 };
 
 class NotificationCenterTest : public ::testing::Test {
@@ -133,9 +125,8 @@ TEST_F(NotificationCenterTest, NestedPostsAreDelivered)
 
 TEST_F(NotificationCenterTest, RemoveAllObserversCountsNativeAndScriptEntries)
 {
-    std::vector<std::pair<int, std::string>> calls;
-    std::vector<int> released;
-    CCScriptEngineManager::sharedManager()->setScriptEngine(new FakeScriptEngine(&calls, &released));
+    FakeScriptEngine* engine = new FakeScriptEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     Listener a("a", &journal), b("b", &journal);
     observe(a, "one");
     observe(a, "two");
@@ -144,41 +135,40 @@ TEST_F(NotificationCenterTest, RemoveAllObserversCountsNativeAndScriptEntries)
 
     EXPECT_EQ(center()->removeAllObservers(&a), 3);
     EXPECT_EQ(center()->removeAllObservers(&a), 0);
-    EXPECT_EQ(released, std::vector<int>{7});
+    EXPECT_EQ(engine->released, std::vector<int>{7});
     center()->postNotification("one");
     center()->postNotification("two");
     EXPECT_EQ(journal, std::vector<std::string>{"b"});
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(engine->calls.empty());
 }
 
 TEST_F(NotificationCenterTest, ScriptObserversGoThroughTheScriptEngine)
 {
-    std::vector<std::pair<int, std::string>> calls;
-    std::vector<int> released;
     CCObject owner;
     // No script engine installed yet: the post is dropped quietly.
     center()->registerScriptObserver(&owner, 3, "event_come_to_foreground");
     center()->postNotification("event_come_to_foreground");
 
-    CCScriptEngineManager::sharedManager()->setScriptEngine(new FakeScriptEngine(&calls, &released));
+    FakeScriptEngine* engine = new FakeScriptEngine();
+    CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     center()->registerScriptObserver(nullptr, 4, "event_come_to_foreground");
     center()->postNotification("event_come_to_foreground");
-    EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>>{{3, "event_come_to_foreground"},
-                                                              {4, "event_come_to_foreground"}}));
+    EXPECT_EQ(engine->calls, (std::vector<std::pair<int, std::string>>{{3, "event_come_to_foreground"},
+                                                                      {4, "event_come_to_foreground"}}));
 
     // Re-registering replaces the handler and releases the old one; unregistering releases the last.
     center()->registerScriptObserver(&owner, 5, "event_come_to_foreground");
     center()->unregisterScriptObserver(nullptr, "event_come_to_foreground");
-    EXPECT_EQ(released, (std::vector<int>{3, 4}));
-    calls.clear();
+    EXPECT_EQ(engine->released, (std::vector<int>{3, 4}));
+    engine->calls.clear();
     center()->postNotification("event_come_to_foreground");
-    EXPECT_EQ(calls, (std::vector<std::pair<int, std::string>>{{5, "event_come_to_foreground"}}));
+    EXPECT_EQ(engine->calls, (std::vector<std::pair<int, std::string>>{{5, "event_come_to_foreground"}}));
 
     // A native removal leaves the script observer of the same target alone.
     center()->removeObserver(&owner, "event_come_to_foreground");
-    EXPECT_EQ(released, (std::vector<int>{3, 4}));
+    EXPECT_EQ(engine->released, (std::vector<int>{3, 4}));
     CCNotificationCenter::purgeNotificationCenter();
-    EXPECT_EQ(released, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(engine->released, (std::vector<int>{3, 4, 5}));
 }
 
 }  // namespace
