@@ -1,7 +1,14 @@
 # Every dependency comes from Debian's packages (tools/install-deps).
 find_package(PkgConfig REQUIRED)
+# Scripts run on the Lua 5.1 interpreter, or with QV_LUAJIT on LuaJIT (the same C API; Debian's libluajit-5.1-dev).
+option(QV_LUAJIT "Run scripts on LuaJIT instead of the Lua 5.1 interpreter" OFF)
+if(QV_LUAJIT)
+  set(QV_LUA_PACKAGE luajit)
+else()
+  set(QV_LUA_PACKAGE lua5.1)
+endif()
 pkg_check_modules(QVDEP REQUIRED IMPORTED_TARGET
-  lua5.1 egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 libcurl sqlite3 box2d libgif)
+  ${QV_LUA_PACKAGE} egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 libcurl sqlite3 box2d libgif)
 find_package(Threads REQUIRED)
 
 add_library(qv_deps INTERFACE)

@@ -7,6 +7,7 @@
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "CCScriptSupport.h"
 #include "InputReplay.h"
 #include "PlayerApplication.h"
 #include "PlayerOptions.h"
@@ -91,6 +92,9 @@ int main(int argc, char** argv)
               options.screenshot.c_str());
     }
     CCDirector::purgeSharedDirector();
+    // Closing the script state frees what scripts still hold. LuaJIT keeps its heap outside malloc, where the leak
+    // checker cannot see the pointers it holds.
+    CCScriptEngineManager::purgeSharedManager();
     // The context is left to the process exit: ending it unloads the GL driver, whose own allocations would then
     // read as leaks.
     return screenshotOk ? code : 1;
