@@ -21,22 +21,13 @@ std::string fullPath(const char* file) { return CCFileUtils::sharedFileUtils()->
 // Loads and runs file; its results are dropped. False when it cannot be read, compiled or run (reported).
 bool runFile(lua_State* L, const char* file)
 {
-    const int top = lua_gettop(L);
     const std::string path = fullPath(file);
     std::string chunk;
     if (!CCFileUtils::sharedFileUtils()->readFile(path, chunk)) {
         CCLuaStack::reportError(L, ("cannot open " + path).c_str());
         return false;
     }
-    CCLuaStack* stack = engine()->getLuaStack();
-    if (stack->luaLoadBuffer(L, chunk.data(), chunk.size(), ("@" + path).c_str()) != 0) {
-        CCLuaStack::reportError(L, lua_tostring(L, -1));
-        lua_settop(L, top);
-        return false;
-    }
-    const bool ran = CCLuaStack::protectedCall(L, 0, LUA_MULTRET) == 0;
-    lua_settop(L, top);
-    return ran;
+    return engine()->getLuaStack()->executeBuffer(L, chunk.data(), chunk.size(), ("@" + path).c_str()) == 0;
 }
 
 // The text of the value at index, converted on a copy so that a number key is left as it is; empty for a value that

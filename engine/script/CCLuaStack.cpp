@@ -418,15 +418,7 @@ int CCLuaStack::toHandlerResult(lua_State* L, int index)
 int CCLuaStack::executeString(const char* code)
 {
     if (!code) return LUA_ERRSYNTAX;
-    const int top = lua_gettop(m_state);
-    int status = luaLoadBuffer(m_state, code, strlen(code), code);
-    if (status == 0) {
-        status = protectedCall(m_state, 0, 0);
-    } else {
-        reportError(m_state, lua_tostring(m_state, -1));
-    }
-    lua_settop(m_state, top);
-    return status;
+    return executeBuffer(m_state, code, strlen(code), code);
 }
 
 int CCLuaStack::executeScriptFile(const char* filename)
@@ -439,14 +431,19 @@ int CCLuaStack::executeScriptFile(const char* filename)
         reportError(m_state, ("cannot open " + fullPath).c_str());
         return LUA_ERRFILE;
     }
-    const int top = lua_gettop(m_state);
-    int status = luaLoadBuffer(m_state, content.data(), content.size(), ("@" + fullPath).c_str());
+    return executeBuffer(m_state, content.data(), content.size(), ("@" + fullPath).c_str());
+}
+
+int CCLuaStack::executeBuffer(lua_State* L, const char* chunk, size_t length, const char* chunkName)
+{
+    const int top = lua_gettop(L);
+    int status = luaLoadBuffer(L, chunk, length, chunkName);
     if (status == 0) {
-        status = protectedCall(m_state, 0, 0);
+        status = protectedCall(L, 0, 0);
     } else {
-        reportError(m_state, lua_tostring(m_state, -1));
+        reportError(L, lua_tostring(L, -1));
     }
-    lua_settop(m_state, top);
+    lua_settop(L, top);
     return status;
 }
 

@@ -77,6 +77,9 @@ public:
     // Compiles a chunk onto the stack of L (any thread of this state): 0 and the function pushed, or a non-zero
     // status and the message pushed, like luaL_loadbuffer.
     int luaLoadBuffer(lua_State* L, const char* chunk, size_t length, const char* chunkName);
+    // Compiles and runs a chunk on L (any thread of this state) with its results dropped: 0, or the status with the
+    // error reported. The stack is left as it was.
+    int executeBuffer(lua_State* L, const char* chunk, size_t length, const char* chunkName);
 
     bool pushFunctionByHandler(int handler);  // false, and nothing pushed, when no function has that handler
     void removeScriptHandler(int handler);
