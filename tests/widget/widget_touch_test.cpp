@@ -15,15 +15,13 @@
 #include "CCScriptSupport.h"
 #include "CCTouchDispatcher.h"
 #include "CCTouchInput.h"
-#include "GLTestContext.h"
 #include "WidgetProbe.h"
+#include "WindowTestFixture.h"
 #include "widget/QVWidgetWindow.h"
 
 using namespace qvframework::widget;
 
 namespace {
-
-const float kFrame = 1.0f / 60;
 
 // A delegate below the window that records the touches it is offered.
 class LowerDelegate : public CCNode {
@@ -87,49 +85,26 @@ const TouchPathCase kTouchPaths[] = {
      ""},
 };
 
-class WidgetTouchTest : public GLTest {
+class WidgetTouchTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        GLTest::SetUp();
-        director = CCDirector::sharedDirector();
-        director->setOpenGLView(CCEGLView::sharedOpenGLView());
-        director->setFixedDeltaTime(kFrame);
-        resetGLState();
+        WindowTest::SetUp();
         log = new WidgetLog();
-        scene = CCScene::create();
-        window = QVWidgetWindow::create();
         window->setOnTouchMovedAfterLongClickListener(log, widget_afterlongclick_selector(WidgetLog::afterMoved));
         window->setOnTouchEndedAfterLongClickListener(log, widget_afterlongclick_selector(WidgetLog::afterEnded));
-        scene->addChild(window);
         a = WidgetProbe::create("a", log, 50, 50);
         b = WidgetProbe::create("b", log, 150, 50);
         window->addChild(a);
         window->addChild(b);
-        director->runWithScene(scene);
-        director->mainLoop();
     }
     void TearDown() override
     {
-        CCDirector::purgeSharedDirector();
-        CCScriptEngineManager::sharedManager()->removeScriptEngine();
+        WindowTest::TearDown();
         log->release();
-        GLTest::TearDown();
-    }
-    void send(int phase, int id, float x, float y, int frames = 1)
-    {
-        director->getTouchInput()->queueTouchGL(phase, id, x, y);
-        frame(frames);
-    }
-    void frame(int frames = 1)
-    {
-        for (int i = 0; i < frames; ++i) director->mainLoop();
     }
 
-    CCDirector* director = nullptr;
     WidgetLog* log = nullptr;
-    CCScene* scene = nullptr;
-    QVWidgetWindow* window = nullptr;
     WidgetProbe* a = nullptr;
     WidgetProbe* b = nullptr;
 };
