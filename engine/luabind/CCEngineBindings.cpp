@@ -13,6 +13,7 @@
 #include "CCMenuItemLabel.h"
 #include "CCMenuItemToggle.h"
 #include "CCParallaxNode.h"
+#include "CCSceneScriptGuards.h"
 #include "CCScriptGuards.h"
 
 int tolua_QVEngine_open(lua_State* L);
@@ -54,6 +55,15 @@ void registerTypes()
     registerType<CCRenderTexture>("CCRenderTexture");
     registerType<CCDrawNode>("CCDrawNode");
     registerType<CCScale9Sprite>("CCScale9Sprite");
+    registerType<CCNodeLoaderLibrary>("CCNodeLoaderLibrary");
+    registerType<CCBReader>("CCBReader");
+    registerType<CCBAnimationManager>("CCBAnimationManager");
+    registerType<CCBSequence>("CCBSequence");
+    registerType<CCSpriteDisplayData>("CCSpriteDisplayData");
+    registerType<CCParticleDisplayData>("CCParticleDisplayData");
+    registerType<CCBone>("CCBone");
+    registerType<CCArmatureAnimation>("CCArmatureAnimation");
+    registerType<CCArmature>("Armature");
     registerType<CCControl>("CCControl");
     registerType<CCControlButton>("CCControlButton");
     registerType<CCControlSlider>("CCControlSlider");
