@@ -12,4 +12,5 @@ return {
     "transitions",
     "gif",
     "controls",
+    "scenefile",
 }
