@@ -63,6 +63,8 @@ CCBAnimationManager* CCBAnimationManager::create()
 CCBAnimationManager::~CCBAnimationManager()
 {
     setAnimationCompletedScriptHandler(0);
+    for (NodeAnimations& n : m_nodes)
+        if (n.retained) n.node->release();
     for (CCArray* array : {m_sequences, m_callbackNames, m_callbackNodes, m_outletNames, m_outletNodes})
         if (array) array->release();
 }
@@ -121,7 +123,9 @@ CCBAnimationManager::NodeAnimations* CCBAnimationManager::find(CCNode* node)
 CCBAnimationManager::NodeAnimations& CCBAnimationManager::entry(CCNode* node)
 {
     if (NodeAnimations* n = find(node)) return *n;
-    m_nodes.push_back(NodeAnimations{node, {}, {}});
+    const bool retained = node != m_rootNode;
+    if (retained) node->retain();
+    m_nodes.push_back(NodeAnimations{node, retained, {}, {}});
     return m_nodes.back();
 }
 
@@ -150,10 +154,10 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* from, CCNode* to)
     if (!n || !to || from == to) return;
     NodeAnimations moved = *n;
     m_nodes.erase(m_nodes.begin() + (n - m_nodes.data()));
-    moved.node = to;
     NodeAnimations& target = entry(to);
     target.timelines.insert(target.timelines.end(), moved.timelines.begin(), moved.timelines.end());
     target.baseValues.insert(target.baseValues.end(), moved.baseValues.begin(), moved.baseValues.end());
+    if (moved.retained) from->release();
 }
 
 void CCBAnimationManager::runAnimationsForSequenceNamed(const char* name)

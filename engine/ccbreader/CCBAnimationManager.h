@@ -25,8 +25,8 @@ class CCNode;
 // tells its delegate, its native callback and its script callback, then runs the chained sequence if there is one.
 // Actions run only while the nodes are in the running scene.
 //
-// Nodes are not retained: the manager lives in its root's user object, and the animated nodes are that root's
-// subtree. Document outlets and callbacks (script-controlled reads) are retained.
+// Animated nodes other than the root are retained, so a node a script takes out of the tree stays safe to animate;
+// the root is not (it holds the manager as its user object). Document outlets and callbacks are retained too.
 class CCBAnimationManager : public CCObject {
 public:
     static CCBAnimationManager* create();
@@ -89,6 +89,7 @@ private:
     };
     struct NodeAnimations {
         CCNode* node;
+        bool retained;
         std::vector<CCBTimelineData> timelines;
         std::vector<BaseValue> baseValues;
     };

@@ -519,6 +519,26 @@ TEST_F(SceneReaderTest, ARunningSequenceGivesWayToTheNextAndUnknownNamesAreLogge
     root->onExit();
 }
 
+TEST_F(SceneReaderTest, ANodeTakenOutOfTheTreeIsStillSafeToAnimate)
+{
+    CCBReader* reader = nullptr;
+    CCNode* root = read(kTimelines, nullptr, &reader);
+    ASSERT_NE(root, nullptr);
+    CCBAnimationManager* manager = reader->getAnimationManager();
+    CCNode* layer = root->getChildByTag(1);
+    root->retain();
+    root->removeChild(layer, true);
+    CCPoolManager::sharedPoolManager()->pop();
+    CCPoolManager::sharedPoolManager()->push();
+    root->onEnter();
+    manager->runAnimationsForSequenceNamed("idle");
+    run(0.6f);
+    EXPECT_STREQ(manager->getLastCompletedSequenceName(), "idle");
+    EXPECT_NEAR(layer->getRotation(), 0.f, 0.01f) << "a node off stage does not move";
+    root->onExit();
+    root->release();
+}
+
 struct Malformed {
     const char* name;
     std::string text;
