@@ -127,7 +127,7 @@ void QVButton::setImageTexture(ImageKind kind, CCTexture2D* texture)
         if (!image) {
             if (m_scale9Enabled) {
                 QVScale9Sprite* sliced = QVScale9Sprite::createWithTexture(texture);
-                sliced->setContentSize(getContentSize());
+                if (sliced) sliced->setContentSize(getContentSize());
                 image = sliced;
             } else {
                 image = CCSprite::createWithTexture(texture);

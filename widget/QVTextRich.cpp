@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CCLabelTTF.h"
+#include "CCLog.h"
 #include "CCTouch.h"
 #include "bindings/Utf8Text.h"
 
@@ -125,9 +126,26 @@ void QVTextRich::insertElement(const char* text, const char* fontName, float fon
     if (!chunk.empty()) appendText(chunk, fontName, fontSize, color, linkText);
 }
 
+bool QVTextRich::canAdopt(CCNode* node) const
+{
+    if (!node || node->getParent()) return false;
+    for (const CCNode* walk = this; walk; walk = walk->getParent()) {
+        if (walk == node) return false;
+    }
+    for (const std::vector<_ccTEXTRICHELEMENT>& line : m_pendingLines) {
+        for (const _ccTEXTRICHELEMENT& element : line) {
+            if (element.node == node) return false;
+        }
+    }
+    return true;
+}
+
 void QVTextRich::insertElement(CCNode* node, unsigned int length, const char* linkText)
 {
-    if (!node) return;
+    if (!canAdopt(node)) {
+        CCLog("rich text: a node that is null, has a parent, is pending already or holds the rich text is not inserted");
+        return;
+    }
     if (m_maxLineLength != 0) {
         if (m_currentLineLength + length > m_maxLineLength) {
             pushAtlasLine();
@@ -150,6 +168,10 @@ void QVTextRich::reloadData()
         float x = 0, lineHeight = 0;
         for (_ccTEXTRICHELEMENT& element : *line) {
             CCNode* node = element.node;
+            if (node->getParent()) {
+                CCLog("rich text: a node given a parent after its insertion is not shown");
+                continue;
+            }
             node->setPosition(CCPoint(x, height));
             addChild(node);
             m_elementAreas.push_back({node->boundingBox(), element.text});

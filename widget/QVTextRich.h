@@ -56,9 +56,11 @@ public:
     void setVerticalSpacing(float spacing) { m_verticalSpacing = spacing; }
     float getVerticalSpacing() const { return m_verticalSpacing; }
 
-    // A font name that is null or empty, or a size below 1, takes the rich text's own.
+    // A font name that is null or empty, or a size whose integer part is 0, takes the rich text's own.
     void insertElement(const char* text, const char* fontName, float fontSize, const ccColor3B& color,
                        const char* linkText);
+    // The rich text adopts the node at the next reloadData: a node that is null, already has a parent, is pending
+    // already, or is the rich text or one of its ancestors is refused with a log line.
     void insertElement(CCNode* node, unsigned int length, const char* linkText);
     void reloadData();
     void removeAllElements();
@@ -78,6 +80,7 @@ public:
     void onTouchCancelled(CCTouch* touch, float duration) override;
 
 private:
+    bool canAdopt(CCNode* node) const;
     void appendText(const std::string& text, const char* fontName, float fontSize, const ccColor3B& color,
                     const char* linkText);
 
