@@ -59,6 +59,12 @@ const TimelineSchema kTimelines[] = {
     {"color", "BBB"},   {"visible", "b"}, {"displayFrame", "ss"},
 };
 
+bool endsWord(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '"' || c == '{' || c == '}' || c == '#' ||
+           static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
 struct Token {
     std::string text;
     bool quoted;
@@ -128,13 +134,15 @@ private:
                 m_tokens.push_back({value, true, line});
                 continue;
             }
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
+                return error(line, "unexpected control character " + std::to_string(static_cast<unsigned char>(c)));
             if (c == '{' || c == '}') {
                 m_tokens.push_back({std::string(1, c), false, line});
                 ++i;
                 continue;
             }
             size_t start = i;
-            while (i < n && !strchr(" \t\r\n\"{}#", m_text[i])) ++i;
+            while (i < n && !endsWord(m_text[i])) ++i;
             m_tokens.push_back({m_text.substr(start, i - start), false, line});
         }
         m_lastLine = line;

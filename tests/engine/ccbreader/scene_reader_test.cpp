@@ -587,6 +587,7 @@ TEST_F(SceneReaderTest, MalformedFilesGiveNullAndOneClearLogLine)
         {"negative duration", "scene 1 sequence 0 \"a\" -1 node CCNode { }", "less than 0 seconds"},
         {"text after root", "scene 1 node CCNode { } node CCNode { }", "text after the root node"},
         {"nested too deeply", deeplyNested(80), "nested too deeply"},
+        {"control character", std::string("scene 1\n\0node CCNode { }", 24), "line 2: unexpected control character 0"},
         {"particles without a list", "scene 1 node CCParticleSystemQuad { }", "made no node"},
     };
     for (const Malformed& c : cases) {
