@@ -13,4 +13,5 @@ return {
     "gif",
     "controls",
     "scenefile",
+    "widgets",
 }
