@@ -11,6 +11,7 @@
 #include "CCGLProgram.h"
 #include "CCGridBase.h"
 #include "CCMatrixStack.h"
+#include "CCQuadBatch.h"
 #include "CCScheduler.h"
 #include "CCScriptSupport.h"
 #include "CCTouch.h"
@@ -424,9 +425,24 @@ void CCNode::transform()
     }
 }
 
+// Quads of the batch wait only while nodes that join it follow each other: anything else that draws first has the
+// batch drawn, and so does a node that does not join before it returns.
+void CCNode::visitChild(CCNode* child)
+{
+    CCQuadBatch& batch = CCQuadBatch::shared();
+    const bool joins = child->joinsQuadBatch();
+    if (!joins) batch.flush();
+    const bool wasOpen = batch.setOpen(joins);
+    child->visit();
+    batch.setOpen(wasOpen);
+}
+
 void CCNode::visit()
 {
     if (!m_bVisible) return;
+    CCQuadBatch& batch = CCQuadBatch::shared();
+    const bool joins = batch.isOpen() && joinsQuadBatch();
+    if (!joins) batch.flush();
     ccglPushMatrix();
     // The grid stays alive through the walk even if a draw replaces it.
     CCGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
@@ -441,13 +457,17 @@ void CCNode::visit()
         for (; i < m_pChildren->count(); ++i) {
             CCNode* child = static_cast<CCNode*>(m_pChildren->objectAtIndex(i));
             if (child->m_nZOrder >= 0) break;
-            child->visit();
+            visitChild(child);
         }
     }
+    if (!joins) batch.flush();
+    const bool wasOpen = batch.setOpen(joins);
     draw();
+    batch.setOpen(wasOpen);
     if (m_pChildren) {
-        for (; i < m_pChildren->count(); ++i) static_cast<CCNode*>(m_pChildren->objectAtIndex(i))->visit();
+        for (; i < m_pChildren->count(); ++i) visitChild(static_cast<CCNode*>(m_pChildren->objectAtIndex(i)));
     }
+    if (!joins) batch.flush();
     if (grid) {
         grid->afterDraw(this);
         grid->release();

@@ -112,6 +112,9 @@ public:
     // Draws children with z < 0, then itself, then the rest, under the node's transform. Invisible nodes draw
     // nothing, not even their children.
     virtual void visit();
+    // True when the node's draw hands its quad to the quad batch (CCQuadBatch) while a walk lets it: nothing else of
+    // it reaches GL. Such nodes of one texture that follow each other in a walk share a draw call.
+    virtual bool joinsQuadBatch() const { return false; }
     void transform();
     void setShaderProgram(CCGLProgram* program);  // retained
     CCGLProgram* getShaderProgram() const { return m_pShaderProgram; }
@@ -184,6 +187,8 @@ public:
 
 protected:
     void insertChild(CCNode* child, int zOrder);
+    // Visits a child with the quad batch open for it when it joins the batch.
+    static void visitChild(CCNode* child);
     void detachChild(CCNode* child, bool doCleanup);
     void markTransformDirty() { m_bTransformDirty = m_bInverseDirty = true; }
     void sendScriptEvent(const char* event);

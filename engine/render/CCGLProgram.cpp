@@ -192,10 +192,11 @@ void CCGLProgram::updateUniforms()
 
 void CCGLProgram::use() { ccGLUseProgram(m_program); }
 
-void CCGLProgram::setUniformsForBuiltins()
+void CCGLProgram::setUniformsForBuiltins() { setUniformsForBuiltins(ccglGetMatrix(kCCMatrixModelView)); }
+
+void CCGLProgram::setUniformsForBuiltins(const CCMat4& modelView)
 {
     CCMat4 projection = ccglGetMatrix(kCCMatrixProjection);
-    CCMat4 modelView = ccglGetMatrix(kCCMatrixModelView);
     bool projectionChanged = !m_projectionUploaded || m_projectionSerial != ccGLProjectionMatrixSerial() ||
                              std::memcmp(m_uploadedProjection, projection.m, sizeof(projection.m)) != 0;
     if (projectionChanged && m_uniforms[kCCUniformPMatrix] != -1) {

@@ -7,6 +7,8 @@
 
 #include "CCObject.h"
 
+struct CCMat4;
+
 // Built-in names every program may use. The vertex attributes are bound with addAttribute before linking, at the fixed
 // indices of ccGLStateCache.h; the uniforms are found by updateUniforms and filled by setUniformsForBuiltins.
 #define kCCAttributeNamePosition "a_position"   // index 0
@@ -53,6 +55,8 @@ public:
     // Uploads "CC_PMatrix", "CC_MVMatrix" and "CC_MVPMatrix" from the current matrix stacks. The program must be in
     // use. The projection is uploaded only when it changed since this program last uploaded it.
     void setUniformsForBuiltins();
+    // The same with this model-view in place of the stack's.
+    void setUniformsForBuiltins(const CCMat4& modelView);
 
     // -1 when the program has no active uniform of that name.
     GLint getUniformLocationForName(const char* name) const;

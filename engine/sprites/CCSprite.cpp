@@ -1,12 +1,16 @@
 #include "CCSprite.h"
 
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 
 #include "CCArray.h"
 #include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
+#include "CCGridBase.h"
+#include "CCMatrixStack.h"
+#include "CCQuadBatch.h"
 #include "CCShaderCache.h"
 #include "CCSpriteBatchNode.h"
 #include "CCSpriteFrame.h"
@@ -49,6 +53,21 @@ bool sameTransform(const CCAffineTransform& a, const CCAffineTransform& b)
 ccVertex3F applied(const CCAffineTransform& t, float x, float y, float z)
 {
     return vertex3(t.a * x + t.c * y + t.tx, t.b * x + t.d * y + t.ty, z);
+}
+
+// A model-view without perspective keeps w at 1, so the corners can be moved to eye space ahead of the draw.
+bool isAffine(const CCMat4& m) { return m.m[3] == 0 && m.m[7] == 0 && m.m[11] == 0 && m.m[15] == 1; }
+
+ccV3F_C4B_T2F_Quad inEyeSpace(const ccV3F_C4B_T2F_Quad& quad, const CCMat4& m)
+{
+    ccV3F_C4B_T2F_Quad eye = quad;
+    for (ccV3F_C4B_T2F* corner : {&eye.tl, &eye.bl, &eye.tr, &eye.br}) {
+        const ccVertex3F v = corner->vertices;
+        corner->vertices = vertex3(m.m[0] * v.x + m.m[4] * v.y + m.m[8] * v.z + m.m[12],
+                                   m.m[1] * v.x + m.m[5] * v.y + m.m[9] * v.z + m.m[13],
+                                   m.m[2] * v.x + m.m[6] * v.y + m.m[10] * v.z + m.m[14]);
+    }
+    return eye;
 }
 
 }  // namespace
@@ -374,11 +393,36 @@ void CCSprite::removeAllChildrenWithCleanup(bool cleanup)
 // ---------------------------------------------------------------------------------------------------------------------
 // Drawing
 
+bool CCSprite::usesStockProgram() const
+{
+    if (m_pShaderProgram != m_pCheckedProgram) {
+        m_pCheckedProgram = m_pShaderProgram;
+        m_bStockProgram = m_pShaderProgram && m_pShaderProgram == spriteProgram();
+    }
+    return m_bStockProgram;
+}
+
+bool CCSprite::joinsQuadBatch() const
+{
+    // A subclass may draw more than its quad, and a grid draws the sprite into its own framebuffer.
+    return typeid(*this) == typeid(CCSprite) && !m_pobBatchNode && m_pobTexture && !(m_pGrid && m_pGrid->isActive()) &&
+           usesStockProgram();
+}
+
 void CCSprite::draw()
 {
     if (m_pobBatchNode || !m_pobTexture) return;
     if (!m_pShaderProgram) setShaderProgram(spriteProgram());
     if (!m_pShaderProgram) return;
+    CCQuadBatch& batch = CCQuadBatch::shared();
+    if (batch.isOpen()) {
+        const CCMat4 modelView = ccglGetMatrix(kCCMatrixModelView);
+        if (isAffine(modelView)) {
+            batch.add(inEyeSpace(m_sQuad, modelView), m_pobTexture->getName(), m_pShaderProgram, m_sBlendFunc);
+            return;
+        }
+        batch.flush();
+    }
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);

@@ -5,6 +5,7 @@
 #include "CCProtocols.h"
 #include "ccTypes.h"
 
+class CCGLProgram;
 class CCSpriteBatchNode;
 class CCSpriteFrame;
 class CCTexture2D;
@@ -25,8 +26,10 @@ class CCTexture2D;
 // premultiplied, otherwise (GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA). Every colour or opacity change runs the virtual
 // updateColor().
 //
-// Alone, a sprite draws its quad with one draw call (nothing without a texture). Inside a CCSpriteBatchNode it never
-// draws itself: the batch draws every sprite of its subtree in one call, with the batch's texture, program and blend
+// Alone, a sprite draws its quad with one draw call (nothing without a texture). Plain sprites (not a subclass) with the
+// stock program that follow each other in a walk share one draw call while texture and blend function stay the same
+// (CCQuadBatch); the picture is the same as drawing them one by one. Inside a CCSpriteBatchNode a sprite never draws
+// itself: the batch draws every sprite of its subtree in one call, with the batch's texture, program and blend
 // function. Children of a batched sprite must be sprites on the batch's texture.
 class CCSprite : public CCRGBAMixin<CCNode>, public CCTextureProtocol {
 public:
@@ -102,6 +105,7 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
     void draw() override;
+    bool joinsQuadBatch() const override;
 
 protected:
     friend class CCSpriteBatchNode;
@@ -112,6 +116,7 @@ protected:
     void updateBlendFunc();
     void setTextureCoords(const CCRect& rect);
     void updateVertices();
+    bool usesStockProgram() const;
     // The quad in the batch's space, recomputed when the sprite's transform, its parent's or its quad changed.
     const ccV3F_C4B_T2F_Quad& quadInBatch(const CCAffineTransform& parentToBatch, bool parentChanged,
                                           bool* changed);
@@ -133,6 +138,9 @@ protected:
     CCAffineTransform m_lastLocalTransform{};
     CCAffineTransform m_transformToBatch{};
     ccV3F_C4B_T2F_Quad m_sBatchQuad{};
+    // Whether m_pCheckedProgram, the program last looked at (not retained, only compared), is the stock one.
+    mutable const CCGLProgram* m_pCheckedProgram = nullptr;
+    mutable bool m_bStockProgram = false;
 };
 
 #endif

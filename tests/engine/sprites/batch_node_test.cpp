@@ -65,12 +65,15 @@ TEST_F(BatchNodeTest, ManySpritesDrawWithOneCall)
     }
     EXPECT_TRUE(colorNear(pixelAt(4, 84), kClear));
 
-    // The same sprites drawn alone cost one call each.
+    // The same sprites visited one by one cost one call each; in a row under a plain node they share one too.
     resetGLState();
     CCNode* plain = CCNode::create();
     for (int i = 0; i < 300; ++i) plain->addChild(piece(rects[i % 3], (i % 30) * 8.0f, (i / 30) * 8.0f));
-    plain->visit();
+    for (CCObject* child : *plain->getChildren()) static_cast<CCNode*>(child)->visit();
     EXPECT_EQ(g_uNumberOfDraws, 300u);
+    resetGLState();
+    plain->visit();
+    EXPECT_EQ(g_uNumberOfDraws, 1u);
 }
 
 TEST_F(BatchNodeTest, BeyondSixteenBitIndicesItIsStillOneDrawCall)
