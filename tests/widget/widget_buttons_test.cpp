@@ -241,6 +241,26 @@ TEST_F(ButtonTest, LabelFollowsOffsetAndCascadeSize)
     EXPECT_EQ(plain->getContentSize().width, 60) << "only nine-slice buttons follow their label";
 }
 
+TEST_F(ButtonTest, InitTextReplacesTheLabelOrKeepsItWhenRefused)
+{
+    QVButton* button = addButton("b");
+    button->setTextColor(ccc3(10, 20, 30));
+    button->initText("Start", "DejaVuSerif", 30);
+    QVLabel* label = button->getLabel();
+    EXPECT_STREQ(button->getText(), "Start");
+    EXPECT_STREQ(button->getTextFontName(), "DejaVuSerif");
+    EXPECT_EQ(button->getTextFontSize(), 30);
+    EXPECT_EQ(label->getPosition().x, 30) << "still at the button's centre";
+    const CCSize shown = label->getContentSize();
+
+    LogCapture log;
+    button->initText("Stop", "", 5000);
+    EXPECT_STREQ(button->getText(), "Start");
+    EXPECT_EQ(button->getTextFontSize(), 30);
+    EXPECT_EQ(label->getContentSize().width, shown.width) << "the label still shows its text";
+    EXPECT_EQ(button->getTextColor().b, 30);
+}
+
 class ToggleTest : public ButtonTest {
 protected:
     QVToggleView* addToggle(const char* name, float x, bool withDisabled = true)
