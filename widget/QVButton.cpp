@@ -1,5 +1,7 @@
 #include "widget/QVButton.h"
 
+#include <string>
+
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
@@ -273,7 +275,14 @@ ccColor3B QVButton::getTextColor() { return m_label ? m_label->getColor() : ccWH
 
 void QVButton::initText(const char* text, const char* fontName, float fontSize)
 {
-    if (QVLabel* label = getLabel()) label->initWithString(text ? text : "", fontName ? fontName : "", fontSize);
+    QVLabel* label = getLabel();
+    if (!label) return;
+    // A refused size or font leaves the label as it was instead of blank.
+    const std::string previousText = label->getString();
+    const ccFontDefinition previous = label->getTextDefinition();
+    if (!label->initWithString(text ? text : "", fontName ? fontName : "", fontSize)) {
+        label->initWithStringAndTextDefinition(previousText.c_str(), previous);
+    }
     updateCascadeTextSize();
 }
 

@@ -52,6 +52,7 @@ public:
     float getTextFontSize();
     void setTextColor(const ccColor3B& color);
     ccColor3B getTextColor();
+    // Re-initialises the label; a size or font the label refuses leaves it as it was.
     void initText(const char* text, const char* fontName, float fontSize);
     // Moves the label by offset from where it is now; setContentSize puts it at the centre plus the last offset.
     void setLabelOffset(const CCPoint& offset);
