@@ -1,6 +1,5 @@
 #include "LuaHostTest.h"
 
-#include <fstream>
 #include <unistd.h>
 
 #include <lua.hpp>
@@ -75,6 +74,6 @@ std::string LuaHostTest::writeFile(const std::string& name, const std::string& c
 {
     const std::filesystem::path path = tempDir / name;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
+    writeFileBytes(path.string(), content);
     return path.string();
 }

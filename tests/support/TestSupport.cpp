@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <fstream>
+#include <sstream>
+
 LogCapture::LogCapture()
 {
     CCLogSetSink([this](const std::string& line) { m_lines.push_back(line); });
@@ -23,3 +26,16 @@ std::string LogCapture::joined() const
 }
 
 std::string testDataPath(const std::string& name) { return std::string(QV_TEST_DATA_DIR) + "/" + name; }
+
+std::string readFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void writeFileBytes(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+}

@@ -23,4 +23,9 @@ private:
 // Folder of checked-in test files.
 std::string testDataPath(const std::string& name);
 
+// The whole content of a file; empty when it cannot be read.
+std::string readFileBytes(const std::string& path);
+// Replaces the content of a file (its folder must exist).
+void writeFileBytes(const std::string& path, const std::string& content);
+
 #endif

@@ -43,11 +43,11 @@ protected:
         m_storage = m_home.path() + "storage/";
         m_served = m_home.path() + "served/";
         ASSERT_TRUE(UpdatePaths::makeDirectories(m_storage) && UpdatePaths::makeDirectories(m_served));
-        writeFile(m_storage + "data.txt", "old");
+        writeFileBytes(m_storage + "data.txt", "old");
         store()->setStringForKey("current-version-code", "1.0");
         store()->flush();
-        writeFile(m_served + "version.txt", kVersionWithPrefix);
-        writeFile(m_served + "error.html", "<html>not a package</html>");
+        writeFileBytes(m_served + "version.txt", kVersionWithPrefix);
+        writeFileBytes(m_served + "error.html", "<html>not a package</html>");
         ASSERT_TRUE(writeZip(m_served + "pkg.zip", {{"dir/", ""},
                                                     {"dir/a.txt", "alpha"},
                                                     {"data.txt", "new"},
@@ -82,15 +82,15 @@ protected:
     }
 
     void expectOldVersionInstalled() {
-        EXPECT_EQ("old", readFile(m_storage + "data.txt"));
+        EXPECT_EQ("old", readFileBytes(m_storage + "data.txt"));
         EXPECT_FALSE(UpdatePaths::exists(m_storage + "dir"));
         EXPECT_FALSE(UpdatePaths::exists(m_storage + ".qv-staging"));
         EXPECT_EQ("1.0", store()->getStringForKey("current-version-code"));
     }
 
     void expectNewVersionInstalled() {
-        EXPECT_EQ("new", readFile(m_storage + "data.txt"));
-        EXPECT_EQ("alpha", readFile(m_storage + "dir/a.txt"));
+        EXPECT_EQ("new", readFileBytes(m_storage + "data.txt"));
+        EXPECT_EQ("alpha", readFileBytes(m_storage + "dir/a.txt"));
         EXPECT_EQ("2.0", store()->getStringForKey("current-version-code"));
         EXPECT_EQ("", store()->getStringForKey("downloaded-version-code"));
         EXPECT_FALSE(UpdatePaths::exists(m_storage + "zorvik-update-temp-package.zip"));
@@ -141,7 +141,7 @@ TEST_F(AssetsManagerTest, ComparesTheVersionAfterItsThreeBytePrefix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        writeFile(m_served + "version.txt", c.body);
+        writeFileBytes(m_served + "version.txt", c.body);
         store()->setStringForKey("current-version-code", c.installed);
         CCFileUtils::sharedFileUtils()->setSearchPaths({});
         ScriptCalls::shared().calls.clear();
@@ -210,9 +210,9 @@ TEST_F(AssetsManagerTest, ABadPackageLeavesTheInstalledFilesAndIsFetchedAgainNex
         {"bad CRC",
          {{"data.txt", "new"}, {"crc.txt", "CONTENT-OF-A-STORED-ENTRY", true}},
          [](const std::string& path) {
-             std::string bytes = readFile(path);
+             std::string bytes = readFileBytes(path);
              bytes[bytes.find("CONTENT-OF")] = 'X';
-             writeFile(path, bytes);
+             writeFileBytes(path, bytes);
          }},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@ public:
     void SetUp() override
     {
         m_root = std::make_unique<TempFolder>();
-        writeFile(m_root->path() + "version.txt", "2.0");
+        writeFileBytes(m_root->path() + "version.txt", "2.0");
         ASSERT_TRUE(writeZip(m_root->path() + "package.zip", {{"level.txt", "level two"}}));
         m_server = std::make_unique<TestHttpServer>(m_root->path());
         ASSERT_TRUE(m_server->isRunning());

@@ -19,9 +19,9 @@ protected:
         CCUserDefault::purgeSharedUserDefault();
         m_storage = m_home.path() + "storage/";
         UpdatePaths::makeDirectories(m_storage + "dir/");
-        writeFile(m_storage + "data.txt", "old");
-        writeFile(m_storage + "dir/a.txt", "old alpha");
-        writeFile(m_storage + "zorvik-update-temp-package.zip", "package");
+        writeFileBytes(m_storage + "data.txt", "old");
+        writeFileBytes(m_storage + "dir/a.txt", "old alpha");
+        writeFileBytes(m_storage + "zorvik-update-temp-package.zip", "package");
         CCUserDefault::sharedUserDefault()->setStringForKey("current-version-code", "1.0");
         CCUserDefault::sharedUserDefault()->setStringForKey("downloaded-version-code", "2.0");
     }
@@ -35,11 +35,11 @@ protected:
         UpdateStaging staging(m_storage);
         EXPECT_TRUE(staging.reset());
         UpdatePaths::makeDirectories(staging.filesPath() + "dir/");
-        writeFile(staging.filesPath() + "dir/a.txt", "new alpha");
+        writeFileBytes(staging.filesPath() + "dir/a.txt", "new alpha");
         if (firstFileMoved) {
-            writeFile(m_storage + "data.txt", "new");
+            writeFileBytes(m_storage + "data.txt", "new");
         } else {
-            writeFile(staging.filesPath() + "data.txt", "new");
+            writeFileBytes(staging.filesPath() + "data.txt", "new");
         }
         UpdateStaging::InstallRecord record{"current-version-code", "2.0", "downloaded-version-code",
                                             m_storage + "zorvik-update-temp-package.zip"};
@@ -56,8 +56,8 @@ protected:
 TEST_F(UpdateStagingTest, AStartAfterACrashInTheMiddleOfTheMoveFinishesTheInstall) {
     stageNewVersion(true, true);
     AssetsManagerEx manager(nullptr, nullptr, m_storage.c_str());
-    EXPECT_EQ("new", readFile(m_storage + "data.txt"));
-    EXPECT_EQ("new alpha", readFile(m_storage + "dir/a.txt"));
+    EXPECT_EQ("new", readFileBytes(m_storage + "data.txt"));
+    EXPECT_EQ("new alpha", readFileBytes(m_storage + "dir/a.txt"));
     EXPECT_EQ("2.0", manager.getVersion());
     CCUserDefault::purgeSharedUserDefault();  // the record was flushed
     EXPECT_EQ("2.0", CCUserDefault::sharedUserDefault()->getStringForKey("current-version-code"));
@@ -70,8 +70,8 @@ TEST_F(UpdateStagingTest, AStartAfterACrashInTheMiddleOfTheMoveFinishesTheInstal
 TEST_F(UpdateStagingTest, AStartAfterACrashBeforeTheReadyRecordDiscardsTheStagedFiles) {
     stageNewVersion(false, false);
     AssetsManagerEx manager(nullptr, nullptr, m_storage.c_str());
-    EXPECT_EQ("old", readFile(m_storage + "data.txt"));
-    EXPECT_EQ("old alpha", readFile(m_storage + "dir/a.txt"));
+    EXPECT_EQ("old", readFileBytes(m_storage + "data.txt"));
+    EXPECT_EQ("old alpha", readFileBytes(m_storage + "dir/a.txt"));
     EXPECT_EQ("1.0", manager.getVersion());
     EXPECT_FALSE(UpdatePaths::exists(m_storage + ".qv-staging"));
     EXPECT_TRUE(CCFileUtils::sharedFileUtils()->getSearchPaths().empty());

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -12,14 +10,6 @@
 #include "TestSupport.h"
 
 namespace {
-
-std::string readFileText(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 class UserDefaultTest : public ::testing::Test {
 protected:
@@ -193,7 +183,7 @@ TEST_F(UserDefaultTest, WorkerReadsWhileTheRenderThreadWritesAndFlushes)
     worker.join();
     EXPECT_EQ(badReads, 0);
     EXPECT_EQ(restart()->getStringForKey("update-stop"), "1");
-    EXPECT_NE(readFileText(storePath()).find("update-stop"), std::string::npos);
+    EXPECT_NE(readFileBytes(storePath()).find("update-stop"), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <minizip/zip.h>
-#include <sstream>
 #include <unistd.h>
 
 #include "CCZipFile.h"
@@ -16,19 +14,6 @@ struct ZipItem {
     std::string content;
     int method;  // Z_NO_COMPRESSION stores, Z_DEFLATED compresses
 };
-
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // An archive file made by minizip's writer, removed when the test ends.
 class TempZip {
@@ -52,8 +37,8 @@ public:
     ~TempZip() { remove(m_path.c_str()); }
 
     const std::string& path() const { return m_path; }
-    std::string bytes() const { return readBytes(m_path); }
-    void replaceBytes(const std::string& bytes) const { writeBytes(m_path, bytes); }
+    std::string bytes() const { return readFileBytes(m_path); }
+    void replaceBytes(const std::string& bytes) const { writeFileBytes(m_path, bytes); }
 
 private:
     std::string m_path;
