@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCSprite.h"
+#include "LuaTestRunner.h"
 #include "TestSupport.h"
 #include "WindowTestFixture.h"
 #include "widget/QVButton.h"
@@ -434,3 +435,5 @@ TEST_F(CheckBoxTest, AHandlerMayRemoveTheControlDuringItsTap)
 }
 
 }  // namespace
+
+QV_LUA_TEST_FILE(WidgetControlScripts, "widget/widget_controls_scripts_test.lua");
