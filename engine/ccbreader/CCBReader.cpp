@@ -34,6 +34,7 @@ const unsigned long kMaxFileBytes = 8 * 1024 * 1024;
 CCBReader::SubFileLoader s_subFileLoader = &CCBReader::readSubFile;
 std::map<std::string, std::shared_ptr<const CCBDocument>> s_cache;
 std::vector<std::string> s_reading;  // full paths of the files being read, outermost first
+CCNodeLoaderLibrary* s_scriptLibrary = nullptr;
 
 }  // namespace
 
@@ -62,6 +63,15 @@ void CCBReader::freshManager()
 void CCBReader::setSubFileLoader(SubFileLoader loader) { s_subFileLoader = loader ? loader : &readSubFile; }
 CCBReader::SubFileLoader CCBReader::getSubFileLoader() { return s_subFileLoader; }
 void CCBReader::purgeCache() { s_cache.clear(); }
+
+void CCBReader::setScriptLibrary(CCNodeLoaderLibrary* library)
+{
+    if (library) library->retain();
+    if (s_scriptLibrary) s_scriptLibrary->release();
+    s_scriptLibrary = library;
+}
+
+CCNodeLoaderLibrary* CCBReader::getScriptLibrary() { return s_scriptLibrary; }
 
 CCNode* CCBReader::readSubFile(const char* file, CCBReader* parentReader)
 {

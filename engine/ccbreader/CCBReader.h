@@ -64,6 +64,10 @@ public:
     // The stock sub-file loader: a reader over the parent reader's library.
     static CCNode* readSubFile(const char* file, CCBReader* parentReader);
     static void purgeCache();
+    // The library of readers that scripts make without naming one. A framework installs its own (retained); null
+    // goes back to a new default library for each such reader.
+    static void setScriptLibrary(CCNodeLoaderLibrary* library);
+    static CCNodeLoaderLibrary* getScriptLibrary();
 
     // A frame of a sheet (loaded into the sprite-frame cache), or the whole of a picture when the sheet is empty.
     static CCSpriteFrame* spriteFrameFor(const std::string& sheet, const std::string& name);

@@ -7,6 +7,7 @@ namespace ccscript {
 
 CCBReader* createReader(lua_State*, CCNodeLoaderLibrary* library)
 {
+    if (!library) library = CCBReader::getScriptLibrary();
     CCBReader* reader = new CCBReader(library ? library : CCNodeLoaderLibrary::createDefault());
     reader->autorelease();
     return reader;

@@ -21,7 +21,7 @@
 
 namespace ccscript {
 
-// An autoreleased reader over the library, or over a new default library when it is nil.
+// An autoreleased reader over the library, else over the installed script library, else a new default one.
 CCBReader* createReader(lua_State* L, CCNodeLoaderLibrary* library);
 // The function is called with the manager each time a sequence completes; the manager owns it.
 void setAnimationCompletedCallback(CCBAnimationManager* self, lua_State* L, lua_Object function);

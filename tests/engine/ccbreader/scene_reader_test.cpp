@@ -22,6 +22,7 @@
 #include "CCNodeLoader.h"
 #include "CCNodeLoaderLibrary.h"
 #include "CCNodeLoaderListener.h"
+#include "CCSceneScriptGuards.h"
 #include "CCSpriteFrame.h"
 #include "CCString.h"
 #include "CCTexture2D.h"
@@ -414,6 +415,17 @@ TEST_F(SceneReaderTest, ReplacedSubFileLoaderReadsNestedFiles)
     EXPECT_EQ(s_asked, "scenes/badge.scene");
     EXPECT_EQ(root->getChildByTag(99), s_replacement);
     EXPECT_EQ(CCBReader::getSubFileLoader(), &CCBReader::readSubFile);
+}
+
+TEST_F(SceneReaderTest, ScriptReadersUseTheInstalledScriptLibrary)
+{
+    EXPECT_NE(ccscript::createReader(nullptr, nullptr)->getNodeLoaderLibrary(), library);
+    CCBReader::setScriptLibrary(library);
+    EXPECT_EQ(ccscript::createReader(nullptr, nullptr)->getNodeLoaderLibrary(), library);
+    CCNodeLoaderLibrary* other = CCNodeLoaderLibrary::create();
+    EXPECT_EQ(ccscript::createReader(nullptr, other)->getNodeLoaderLibrary(), other);
+    CCBReader::setScriptLibrary(nullptr);
+    EXPECT_EQ(CCBReader::getScriptLibrary(), nullptr);
 }
 
 TEST_F(SceneReaderTest, ParsedFilesStayCachedUntilTheCacheIsPurged)
