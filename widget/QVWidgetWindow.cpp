@@ -1,7 +1,7 @@
 #include "widget/QVWidgetWindow.h"
 
+#include <climits>
 #include <string>
-#include <vector>
 
 #include "CCArray.h"
 #include "CCDirector.h"
@@ -139,24 +139,23 @@ bool QVWidgetWindow::isStillChild(QVWidget* widget)
 QVWidget* QVWidgetWindow::hitTest(CCTouch* touch, bool skipHeld)
 {
     const CCPoint point = convertToNodeSpace(touch->getLocation());
-    // The children are held for the walk: a began handler may change the tree.
-    std::vector<CCObject*> children = getChildren()->data();
-    for (CCObject* child : children) child->retain();
-    QVWidget* captured = nullptr;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CCNode* node = static_cast<CCNode*>(*it);
+    CCArray* children = getChildren();
+    for (int index = static_cast<int>(children->count()) - 1; index >= 0; --index) {
+        if (index >= static_cast<int>(children->count())) index = static_cast<int>(children->count()) - 1;
+        if (index < 0) break;
+        CCNode* node = static_cast<CCNode*>(children->objectAtIndex(static_cast<unsigned int>(index)));
         QVWidget* widget = dynamic_cast<QVWidget*>(node);
         if (!widget || !node->isVisible() || !widget->isEnabled() || !widget->isTouchEnabled()) continue;
         if (!node->boundingBox().containsPoint(point)) continue;
-        if (skipHeld && isHeld(widget)) break;
-        if (widget->executeTouchBeganHandler(touch) != eWidgetTouchNone) {
-            captured = widget;
-            break;
-        }
+        if (skipHeld && isHeld(widget)) return nullptr;
+        node->retain();  // the caller's hold takes this reference on a capture
+        if (widget->executeTouchBeganHandler(touch) != eWidgetTouchNone) return widget;
+        // The began handler may have changed the children: go on below the node's place now.
+        const unsigned int now = children->indexOfObject(node);
+        if (now != UINT_MAX) index = static_cast<int>(now);
+        node->release();
     }
-    if (captured) captured->getThisObject()->retain();  // the caller's hold takes this reference
-    for (CCObject* child : children) child->release();
-    return captured;
+    return nullptr;
 }
 
 void QVWidgetWindow::hold(Hold& slot, QVWidget* widget, CCTouch* touch)
