@@ -128,7 +128,8 @@ void QVTextRich::insertElement(const char* text, const char* fontName, float fon
 
 bool QVTextRich::canAdopt(CCNode* node) const
 {
-    if (!node || node->getParent()) return false;
+    // A node the rich text shows now is taken off by the next reloadData before it is added again.
+    if (!node || (node->getParent() && node->getParent() != this)) return false;
     for (const CCNode* walk = this; walk; walk = walk->getParent()) {
         if (walk == node) return false;
     }
@@ -143,7 +144,8 @@ bool QVTextRich::canAdopt(CCNode* node) const
 void QVTextRich::insertElement(CCNode* node, unsigned int length, const char* linkText)
 {
     if (!canAdopt(node)) {
-        CCLog("rich text: a node that is null, has a parent, is pending already or holds the rich text is not inserted");
+        CCLog("rich text: a node that is null, has another parent, is pending already or holds the rich text is not "
+              "inserted");
         return;
     }
     if (m_maxLineLength != 0) {

@@ -59,8 +59,8 @@ public:
     // A font name that is null or empty, or a size whose integer part is 0, takes the rich text's own.
     void insertElement(const char* text, const char* fontName, float fontSize, const ccColor3B& color,
                        const char* linkText);
-    // The rich text adopts the node at the next reloadData: a node that is null, already has a parent, is pending
-    // already, or is the rich text or one of its ancestors is refused with a log line.
+    // The rich text adopts the node at the next reloadData: a node that is null, has a parent other than the rich
+    // text, is pending already, or is the rich text or one of its ancestors is refused with a log line.
     void insertElement(CCNode* node, unsigned int length, const char* linkText);
     void reloadData();
     void removeAllElements();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "CCSprite.h"
+#include "CCSpriteFrame.h"
+#include "CCSpriteFrameCache.h"
 #include "LuaTestRunner.h"
 #include "TestSupport.h"
 #include "WindowTestFixture.h"
@@ -411,6 +413,37 @@ TEST_F(CheckBoxTest, OneImageShowsForEachState)
     EXPECT_EQ(shown(box), "dn");
     box->setEnabled(true);
     EXPECT_EQ(shown(box), "n");
+}
+
+// Images given as sprite frames: the check box leaves them all showing until its first state change; a button
+// hides its selected and disabled frames and takes the normal one's size, or keeps its own in nine-slice mode.
+TEST_F(CheckBoxTest, SpriteFrameImages)
+{
+    CCSpriteFrame* off = CCSpriteFrame::create(image("box_off.png").c_str(), CCRect(0, 0, 20, 20));
+    CCSpriteFrame* on = CCSpriteFrame::create(image("box_on.png").c_str(), CCRect(0, 0, 20, 20));
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(on, "widget-test-on");
+    QVCheckBox* box = QVCheckBox::create();
+    box->setNormalSpriteFrame(off);
+    box->setCheckedSpriteFrameName("widget-test-on");
+    box->setCheckedPressSpriteFrameName("no-such-frame");
+    EXPECT_EQ(box->getContentSize().width, 20);
+    EXPECT_EQ(shown(box), "n+c") << "overlapping until the first state change";
+    box->setChecked(true);
+    EXPECT_EQ(shown(box), "c");
+
+    QVButton* button = QVButton::create();
+    button->setNormalSpriteFrame(off);
+    button->setSelectedSpriteFrameName("widget-test-on");
+    EXPECT_EQ(button->getContentSize().width, 20);
+    EXPECT_EQ(look(button), "n");
+    QVButton* sliced = QVButton::create();
+    sliced->setScale9Enabled(true);
+    sliced->setContentSize(CCSize(90, 40));
+    sliced->setNormalSpriteFrame(off);
+    ASSERT_NE(dynamic_cast<QVScale9Sprite*>(sliced->getNormalImage()), nullptr);
+    EXPECT_EQ(sliced->getNormalImage()->getContentSize().width, 90);
+    EXPECT_EQ(sliced->getContentSize().width, 90);
+    CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
 }
 
 // A check handler that takes the box out of the window while its tap is still being handled.

@@ -58,6 +58,10 @@ TEST_F(TextNodesTest, RichTextRefusesNodesItCannotShow)
     EXPECT_EQ(parented->getParent(), window);
     EXPECT_TRUE(log.contains("rich text")) << log.joined();
 
+    rich->insertElement(twice, 1, nullptr);
+    rich->reloadData();
+    EXPECT_EQ(twice->getParent(), rich) << "a node shown now may be inserted again for the next reload";
+
     CCNode* later = box(10, 10);
     rich->insertElement(later, 1, nullptr);
     window->addChild(later);
