@@ -5,11 +5,11 @@
 // LuaHandlerCall, which pushes typed arguments and puts the stack back; these entries are for callers that push
 // their own arguments.
 //
-// Every call is protected: when the script global __G__TRACKBACK__ is a function it is the message handler (it prints
-// the error and a traceback), otherwise the error is logged as "[LUA ERROR] <message>" (CCLuaStack::protectedCall,
-// which the library's own script helpers use on any state). A failed call yields 0 (or
-// null) and the native caller carries on. Whatever happens, the function, its arguments, the message handler and the
-// result are gone afterwards: the stack is as it was below the function.
+// Every call is protected (CCLuaStack::protectedCall, which the library's own script helpers use on any state): when
+// the script global __G__TRACKBACK__ is a function it is the message handler (it prints the error and a traceback),
+// otherwise the error is logged as "[LUA ERROR] <message>". A failed call yields 0 (or null) and the native caller
+// carries on. Whatever happens, the function, its arguments, the message handler and the result are gone afterwards:
+// the stack is as it was below the function.
 //
 // Results. The int entries read the one result as a handler result: a number gives its integer part, a boolean 0 or
 // 1, anything else 0. The pointer entries read it as an object of the given script type (or a type derived from it)
