@@ -7,7 +7,7 @@
 const char* PlayerOptions::usage()
 {
     return "usage: qvplayer PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]\n"
-           "                [--screenshot FILE.png] [--input FILE]";
+           "                [--screenshot FILE.png] [--input FILE] [--dpi N]";
 }
 
 namespace {
@@ -25,6 +25,14 @@ bool parseSize(const char* text, int* w, int* h)
 {
     char tail = 0;
     return sscanf(text, "%dx%d%c", w, h, &tail) == 2 && *w > 0 && *h > 0 && *w <= 16384 && *h <= 16384;
+}
+
+bool parseDpi(const char* text, int* out)
+{
+    unsigned int value = 0;
+    if (!parseUnsigned(text, &value) || value == 0 || value > 10000) return false;
+    *out = static_cast<int>(value);
+    return true;
 }
 
 bool parseSeconds(const char* text, float* out)
@@ -48,7 +56,8 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
         const char* arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool takesValue = strcmp(arg, "--frames") == 0 || strcmp(arg, "--size") == 0 || strcmp(arg, "--dt") == 0 ||
-                          strcmp(arg, "--screenshot") == 0 || strcmp(arg, "--input") == 0;
+                          strcmp(arg, "--screenshot") == 0 || strcmp(arg, "--input") == 0 ||
+                          strcmp(arg, "--dpi") == 0;
         if (takesValue && !value) {
             *error = std::string(arg) + " needs a value";
             return false;
@@ -60,6 +69,7 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
         else if (strcmp(arg, "--dt") == 0) ok = parseSeconds(value, &o.dt);
         else if (strcmp(arg, "--screenshot") == 0) o.screenshot = value;
         else if (strcmp(arg, "--input") == 0) o.input = value;
+        else if (strcmp(arg, "--dpi") == 0) ok = parseDpi(value, &o.dpi);
         else if (arg[0] == '-') {
             *error = std::string("unknown option ") + arg;
             return false;

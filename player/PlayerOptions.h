@@ -4,7 +4,7 @@
 #include <string>
 
 // The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
-// [--screenshot FILE.png] [--input FILE].
+// [--screenshot FILE.png] [--input FILE] [--dpi N].
 struct PlayerOptions {
     std::string projectDir;
     bool headless = false;
@@ -13,6 +13,7 @@ struct PlayerOptions {
     float dt = 0;  // 0: real time in a window, 1/60 headless
     std::string screenshot;
     std::string input;
+    int dpi = 160;  // the screen density that distances in inches are measured with
 
     // False with a message in *error for anything it cannot read.
     static bool parse(int argc, char** argv, PlayerOptions* out, std::string* error);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "CCDevice.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
     addBuildOverlay(options.projectDir);
     CCDirector* director = CCDirector::sharedDirector();
     director->setFixedDeltaTime(options.dt);
+    CCDevice::setDPI(options.dpi);
 
     PlayerApplication app;
     app.setProjectConfig(projectConfig(options));
