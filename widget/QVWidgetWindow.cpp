@@ -144,9 +144,10 @@ QVWidget* QVWidgetWindow::hitTest(CCTouch* touch, bool skipHeld)
         if (index >= static_cast<int>(children->count())) index = static_cast<int>(children->count()) - 1;
         if (index < 0) break;
         CCNode* node = static_cast<CCNode*>(children->objectAtIndex(static_cast<unsigned int>(index)));
+        // The box test first: it is cheaper than finding the widget in the node.
+        if (!node->isVisible() || !node->boundingBox().containsPoint(point)) continue;
         QVWidget* widget = dynamic_cast<QVWidget*>(node);
-        if (!widget || !node->isVisible() || !widget->isEnabled() || !widget->isTouchEnabled()) continue;
-        if (!node->boundingBox().containsPoint(point)) continue;
+        if (!widget || !widget->isEnabled() || !widget->isTouchEnabled()) continue;
         if (skipHeld && isHeld(widget)) return nullptr;
         node->retain();  // the caller's hold takes this reference on a capture
         if (widget->executeTouchBeganHandler(touch) != eWidgetTouchNone) return widget;
