@@ -139,7 +139,9 @@ TEST_F(ButtonTest, TouchPathsGiveTheirEventsAndLook)
     for (const ButtonPath& path : kButtonPaths) {
         SCOPED_TRACE(path.name);
         QVButton* button = addButton("b", path.withSelected);
-        if (path.longClick) button->setOnLongClickListener(events, widget_longclick_selector(ControlEvents::onLongClick));
+        if (path.longClick) {
+            button->setOnLongClickListener(events, widget_longclick_selector(ControlEvents::onLongClick));
+        }
         events->lines.clear();
         for (const Step& step : path.steps) {
             send(step.phase, step.x, step.y, step.frames);
