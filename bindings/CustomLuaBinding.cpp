@@ -64,7 +64,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 19 */ {"SneakyInputExtension", nullptr},
     /* 20 */ {"LuaBox2D", tolua_LuaBox2D_open},
     /* 21 */ {"LuaGBox2D", tolua_LuaGBox2D_open},
-    /* 22 */ {"GestureExtendtion", nullptr},
+    /* 22 */ {"GestureExtendtion", tolua_GestureExtendtion_open},
     /* 23 */ {"CCActionExtension", nullptr},
     /* 24 */ {"CCNodeExtension", nullptr},
     /* 25 */ {"EffectSceneExtension", nullptr},

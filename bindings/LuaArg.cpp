@@ -1,8 +1,27 @@
 #include "bindings/LuaArg.h"
 
 #include <lua.hpp>
+#include <tolua++.h>
 
+#include "CCGeometry.h"
 #include "CCLuaStack.h"
+
+namespace {
+
+void pushPoint(lua_State* L, float x, float y)
+{
+    // tolua pushes nothing at all for a type it does not know, which would shift every later argument.
+    luaL_getmetatable(L, "CCPoint");
+    const bool bound = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (bound) {
+        tolua_pushusertype_and_takeownership(L, new CCPoint(x, y), "CCPoint");
+    } else {
+        lua_pushnil(L);
+    }
+}
+
+}  // namespace
 
 LuaArg LuaArg::object(CCObject* object, const char* typeName)
 {
@@ -13,6 +32,14 @@ LuaArg LuaArg::object(CCObject* object, const char* typeName)
 }
 
 LuaArg LuaArg::nil() { return LuaArg(Kind::Nil); }
+
+LuaArg LuaArg::point(const CCPoint& point)
+{
+    LuaArg argument(Kind::Point);
+    argument.m_x = point.x;
+    argument.m_y = point.y;
+    return argument;
+}
 
 LuaArg LuaArg::value(const CCLuaValue& value)
 {
@@ -38,5 +65,6 @@ void LuaArg::push(CCLuaStack* stack) const
         break;
     case Kind::Object: stack->pushCCObject(m_object, m_text); break;
     case Kind::Value: stack->pushCCLuaValue(*m_value); break;
+    case Kind::Point: pushPoint(L, m_x, m_y); break;
     }
 }

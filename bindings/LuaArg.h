@@ -6,6 +6,7 @@
 
 class CCObject;
 class CCLuaStack;
+struct CCPoint;
 class CCLuaValue;
 
 // One argument of a script handler call, pushed as exactly one script value. Built implicitly from an int, an
@@ -13,8 +14,9 @@ class CCLuaValue;
 // script values have named factories:
 //   LuaHandlerCall::call(handler, {LuaArg::object(button, "QVButton"), 3, 0.5f, "began", true, LuaArg::nil()});
 // An object is pushed through the script engine's identity push under the given script type name (nil for a null
-// object) and is not retained. A LuaArg only points at texts and script values, so it lives no longer than the
-// call expression that builds it.
+// object) and is not retained. A point is pushed as a new "CCPoint" that the script owns (nil when that type is not
+// bound in the state). A LuaArg only points at texts and script values, so it lives no longer than the call
+// expression that builds it.
 class LuaArg {
 public:
     LuaArg(int value) : m_kind(Kind::Int), m_int(value) {}
@@ -33,11 +35,12 @@ public:
     static LuaArg object(CCObject* object, const char* typeName);
     static LuaArg nil();
     static LuaArg value(const CCLuaValue& value);
+    static LuaArg point(const CCPoint& point);
 
     void push(CCLuaStack* stack) const;
 
 private:
-    enum class Kind { Nil, Int, Number, Boolean, Text, Object, Value };
+    enum class Kind { Nil, Int, Number, Boolean, Text, Object, Value, Point };
     explicit LuaArg(Kind kind) : m_kind(kind) {}
 
     Kind m_kind;
@@ -48,6 +51,8 @@ private:
     size_t m_length = 0;
     CCObject* m_object = nullptr;
     const CCLuaValue* m_value = nullptr;
+    float m_x = 0;
+    float m_y = 0;
 };
 
 #endif
