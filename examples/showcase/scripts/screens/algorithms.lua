@@ -1,6 +1,7 @@
--- Path finding and filled polygons. A tap on a grid cell raises or clears a wall; the walker then follows the new
--- route from the green corner to the red one (diagonal steps allowed). Beside the grid, a concave outline is filled
--- with a repeating texture. A tap on the white square in the top-left corner goes back to the menu.
+-- Path finding, filled polygons and strokes. A tap on a grid cell raises or clears a wall; the walker then follows
+-- the new route from the green corner to the red one (diagonal steps allowed). Beside the grid, a concave outline is
+-- filled with a repeating texture. A stroke drawn anywhere (a line, a circle, a V, a star...) shows its kind in the
+-- status line, and so does a double tap. A tap on the white square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
 local COLS, ROWS = 14, 10
@@ -19,6 +20,22 @@ local WALL = colour4f(200, 200, 210)
 local START = colour4f(90, 190, 120)
 local TARGET = colour4f(230, 90, 70)
 local ROUTE = colour4f(240, 180, 60)
+
+-- What the gesture layer reports, by kind; the directions are on the screen.
+local STROKE_NAMES = {
+    [1] = "a double tap",
+    [2] = "a line downwards", [3] = "a line upwards", [4] = "a line to the right", [5] = "a line to the left",
+    [6] = "a diagonal down to the right", [7] = "a diagonal up to the left",
+    [8] = "a diagonal up to the right", [9] = "a diagonal down to the left",
+    [10] = "a triangle", [11] = "a triangle drawn backwards",
+    [12] = "a rectangle", [13] = "a rectangle drawn backwards",
+    [14] = "a clockwise circle", [15] = "an anticlockwise circle",
+    [18] = "a star",
+    [20] = "a V", [21] = "a V drawn backwards", [22] = "a caret", [23] = "a caret drawn backwards",
+    [24] = "a < sign", [25] = "a < sign drawn backwards", [26] = "a > sign", [27] = "a > sign drawn backwards",
+    [28] = "an X", [29] = "a W", [31] = "a delete mark", [32] = "an arrow",
+    [33] = "nothing it knows",
+}
 
 -- A star of 18 points with a deep notch, so the outline is plainly concave.
 local function starOutline(cx, cy, radius)
@@ -119,6 +136,15 @@ function screen.create(back)
         if star:IsObstacle(ccp(cx, cy)) then star:CancleObstacle(ccp(cx, cy)) else star:SetObstacle(ccp(cx, cy)) end
         replan()
     end)
+
+    -- Over everything, seeing every touch before the grid does and taking none of them, so taps still raise walls.
+    local function showKind(kind)
+        status:setString(string.format("kind %d: %s", kind, STROKE_NAMES[kind] or "an unnamed kind"))
+    end
+    local gestures = QVGestureLayer:createLua(function(kind)
+        if kind == 1 then showKind(kind) end
+    end, showKind)
+    layer:addChild(gestures, 10)
     return layer
 end
 
