@@ -485,8 +485,12 @@ CCAffineTransform CCNode::nodeToParentTransform()
     CCPoint translate = m_obPosition;
     if (m_bIgnoreAnchorPointForPosition) translate += m_obAnchorPointInPoints;
 
-    float rx = -CC_DEGREES_TO_RADIANS(m_fRotationX), ry = -CC_DEGREES_TO_RADIANS(m_fRotationY);
-    float cx = std::cos(rx), sx = std::sin(rx), cy = std::cos(ry), sy = std::sin(ry);
+    // Most moving nodes are not turned: their sines and cosines are not worth computing every frame.
+    float cx = 1, sx = 0, cy = 1, sy = 0;
+    if (m_fRotationX != 0 || m_fRotationY != 0) {
+        float rx = -CC_DEGREES_TO_RADIANS(m_fRotationX), ry = -CC_DEGREES_TO_RADIANS(m_fRotationY);
+        cx = std::cos(rx), sx = std::sin(rx), cy = std::cos(ry), sy = std::sin(ry);
+    }
     // Rotation is clockwise in degrees, as on screen.
     CCAffineTransform t = CCAffineTransformMake(cy * m_fScaleX, sy * m_fScaleX, -sx * m_fScaleY, cx * m_fScaleY,
                                                 translate.x, translate.y);
