@@ -10,13 +10,11 @@
 #include "CCLabelTTF.h"
 #include "CCScale9Sprite.h"
 #include "CCScheduler.h"
-#include "CCScriptSupport.h"
-#include "CCSet.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "CCTouch.h"
-#include "CCTouchDispatcher.h"
-#include "GLTestContext.h"
+#include "StubScriptEngine.h"
+#include "TouchTest.h"
 
 namespace {
 
@@ -38,14 +36,8 @@ public:
 };
 
 // A script engine that records control-event calls and handler releases.
-class FakeScriptEngine : public CCScriptEngineProtocol {
+class FakeScriptEngine : public StubScriptEngine {
 public:
-    void removeScriptObjectByCCObject(CCObject*) override {}
-    void removeScriptHandler(int handler) override { released.push_back(handler); }
-    int executeString(const char*) override { return 0; }
-    int executeScriptFile(const char*) override { return 0; }
-    int executeGlobalFunction(const char*) override { return 0; }
-    int executeNotificationEvent(int, const char*) override { return 0; }
     int executeControlEvent(int handler, CCObject* control, const char*, int event) override
     {
         calls.push_back({handler, control, event});
@@ -57,7 +49,6 @@ public:
         int event;
     };
     std::vector<Call> calls;
-    std::vector<int> released;
 };
 
 CCSprite* solid(float width, float height)
@@ -70,30 +61,12 @@ CCSprite* solid(float width, float height)
     return CCSprite::createWithTexture(texture);
 }
 
-class ControlTest : public GLTest {
+class ControlTest : public TouchTest {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-        touch = CCTouch::create();
-        touch->retain();
-    }
     void TearDown() override
     {
-        for (CCNode* node : entered) {
-            node->onExit();
-            node->release();
-        }
-        touch->release();
+        TouchTest::TearDown();
         CCScriptEngineManager::sharedManager()->removeScriptEngine();
-        GLTest::TearDown();
-    }
-    void enter(CCNode* node)
-    {
-        node->retain();
-        node->onEnter();
-        entered.push_back(node);
     }
     // An 80 x 40 button centred on (100, 100), listened to for every event, running.
     CCControlButton* runningButton()
@@ -106,27 +79,12 @@ protected:
         enter(button);
         return button;
     }
-    void send(int phase, float x, float y)
-    {
-        touch->setTouchInfo(0, x, 256 - y, x, y);
-        CCSet* set = CCSet::create();
-        set->addObject(touch);
-        switch (phase) {
-        case kCCTouchBegan: dispatcher->touchesBegan(set, nullptr); break;
-        case kCCTouchMoved: dispatcher->touchesMoved(set, nullptr); break;
-        case kCCTouchEnded: dispatcher->touchesEnded(set, nullptr); break;
-        default: dispatcher->touchesCancelled(set, nullptr); break;
-        }
-    }
     void frames(int count, float dt)
     {
         for (int i = 0; i < count; ++i) CCDirector::sharedDirector()->getScheduler()->update(dt);
     }
 
-    CCTouchDispatcher* dispatcher = nullptr;
-    CCTouch* touch = nullptr;
     Listener listener;
-    std::vector<CCNode*> entered;
 };
 
 struct Step {
@@ -209,9 +167,7 @@ TEST_F(ControlTest, ScriptHandlersHearTheirEventsAfterNativeActionsAndAreRelease
     EXPECT_EQ(button->getControlEventHandler(kCCControlEventTouchDown), 8);
     button->registerControlEventHandler(9, kCCControlEventTouchDragExit | kCCControlEventTouchCancel);
 
-    button->onExit();
-    entered.clear();
-    button->release();
+    leave(button);
     CCPoolManager::sharedPoolManager()->finalize();  // the last reference: the control dies
     EXPECT_EQ(engine->released, (std::vector<int>{7, 8, 9}));
 }

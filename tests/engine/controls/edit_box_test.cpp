@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "CCAutoreleasePool.h"
-#include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCEditBox.h"
 #include "CCLabelTTF.h"
 #include "CCScale9Sprite.h"
-#include "CCSet.h"
 #include "CCTouch.h"
-#include "CCTouchDispatcher.h"
-#include "GLTestContext.h"
+#include "TouchTest.h"
 
 namespace {
 
@@ -38,7 +35,14 @@ CCEditBox* editBox()
     return box;
 }
 
-class EditBoxTest : public GLTest {};
+class EditBoxTest : public TouchTest {
+protected:
+    void tap(float x, float y)
+    {
+        send(kCCTouchBegan, x, y);
+        send(kCCTouchEnded, x, y);
+    }
+};
 
 TEST_F(EditBoxTest, TypingChangesTheTextAndReturnEndsEditing)
 {
@@ -106,28 +110,16 @@ TEST_F(EditBoxTest, ATapStartsEditingAndAnotherBoxOrLeavingTheStageEndsIt)
     second->setPosition(CCPoint(20, 100));
     Recorder recorder;
     first->setDelegate(&recorder);
-    for (CCEditBox* box : {first, second}) {
-        box->retain();
-        box->onEnter();
-    }
-    CCTouch* touch = CCTouch::create();
-    auto tap = [touch](float x, float y) {
-        CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-        touch->setTouchInfo(0, x, 256 - y, x, y);
-        CCSet* set = CCSet::create();
-        set->addObject(touch);
-        dispatcher->touchesBegan(set, nullptr);
-        dispatcher->touchesEnded(set, nullptr);
-    };
+    enter(first);
+    enter(second);
     tap(30, 30);
     EXPECT_TRUE(first->isEditing());
     tap(30, 110);
     EXPECT_TRUE(second->isEditing());
     EXPECT_EQ(recorder.heard, (std::vector<std::string>{"began:", "ended:", "return:"}));
-    second->onExit();
+    leave(second);
     EXPECT_EQ(CCEditBox::editingBox(), nullptr);
-    first->onExit();
-    for (CCEditBox* box : {first, second}) box->release();
+    leave(first);
 }
 
 void pushText(const char* text)

@@ -11,12 +11,10 @@
 #include "CCLayerColor.h"
 #include "CCScheduler.h"
 #include "CCScrollView.h"
-#include "CCSet.h"
 #include "CCTableView.h"
 #include "CCTableViewCell.h"
 #include "CCTouch.h"
-#include "CCTouchDispatcher.h"
-#include "GLTestContext.h"
+#include "TouchTest.h"
 
 namespace {
 
@@ -46,57 +44,13 @@ public:
     unsigned int made = 0;
 };
 
-class ScrollTest : public GLTest {
+class ScrollTest : public TouchTest {
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-        touch = CCTouch::create();
-        touch->retain();
-    }
-    void TearDown() override
-    {
-        for (CCNode* node : entered) {
-            node->onExit();
-            node->release();
-        }
-        touch->release();
-        GLTest::TearDown();
-    }
-    void enter(CCNode* node)
-    {
-        node->retain();
-        node->onEnter();
-        entered.push_back(node);
-    }
-    void leave(CCNode* node)
-    {
-        node->onExit();
-        entered.erase(std::find(entered.begin(), entered.end(), node));
-        node->release();
-    }
-    void send(int phase, float x, float y)
-    {
-        touch->setTouchInfo(0, x, 256 - y, x, y);
-        CCSet* set = CCSet::create();
-        set->addObject(touch);
-        switch (phase) {
-        case kCCTouchBegan: dispatcher->touchesBegan(set, nullptr); break;
-        case kCCTouchMoved: dispatcher->touchesMoved(set, nullptr); break;
-        case kCCTouchEnded: dispatcher->touchesEnded(set, nullptr); break;
-        default: dispatcher->touchesCancelled(set, nullptr); break;
-        }
-    }
     // Ten seconds of frames at 60 per second: every glide and bounce is over by then.
     void settle()
     {
         for (int i = 0; i < 600; ++i) CCDirector::sharedDirector()->getScheduler()->update(1.f / 60);
     }
-
-    CCTouchDispatcher* dispatcher = nullptr;
-    CCTouch* touch = nullptr;
-    std::vector<CCNode*> entered;
 };
 
 struct Glide {
