@@ -24,6 +24,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "LoopbackServer.h"
+#include "ScratchDir.h"
 #include "TestSupport.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateScriptBridge.h"
@@ -31,20 +32,6 @@
 extern char** environ;
 
 namespace updatetest {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/qv-update-XXXXXX";
-        m_path = std::string(mkdtemp(pattern)) + "/";
-    }
-    ~TempFolder() { UpdatePaths::removeTree(m_path); }
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
 
 // python3 serving tests/data/update/update_server.py on a free port of 127.0.0.1; stopped when destroyed.
 class TestHttpServer : public LoopbackServer {

@@ -40,8 +40,8 @@ protected:
         CCFileUtils::sharedFileUtils()->setWritablePath(m_home.path());
         CCFileUtils::sharedFileUtils()->setSearchPaths({});
         CCUserDefault::purgeSharedUserDefault();
-        m_storage = m_home.path() + "storage/";
-        m_served = m_home.path() + "served/";
+        m_storage = m_home.at("storage/");
+        m_served = m_home.at("served/");
         ASSERT_TRUE(UpdatePaths::makeDirectories(m_storage) && UpdatePaths::makeDirectories(m_served));
         writeFileBytes(m_storage + "data.txt", "old");
         store()->setStringForKey("current-version-code", "1.0");
@@ -97,7 +97,7 @@ protected:
         EXPECT_FALSE(UpdatePaths::exists(m_storage + ".qv-staging"));
     }
 
-    TempFolder m_home;
+    ScratchDir m_home;
     std::string m_storage;
     std::string m_served;
     std::unique_ptr<TestHttpServer> m_server;
@@ -200,7 +200,7 @@ TEST_F(AssetsManagerTest, ABadPackageLeavesTheInstalledFilesAndIsFetchedAgainNex
     const std::string longName(600, 'n');
     std::vector<Case> cases = {
         {"parent entry", {{"data.txt", "new"}, {"../escaped.txt", "x"}}, nullptr},
-        {"absolute entry", {{"data.txt", "new"}, {m_home.path() + "absolute.txt", "x"}}, nullptr},
+        {"absolute entry", {{"data.txt", "new"}, {m_home.at("absolute.txt"), "x"}}, nullptr},
         {"inner parent entry", {{"data.txt", "new"}, {"dir/../../escaped.txt", "x"}}, nullptr},
         {"name over 511 bytes", {{"data.txt", "new"}, {longName, "x"}}, nullptr},
         {"file before its folder", {{"data.txt", "new"}, {"dir/a.txt", "alpha"}}, nullptr},
@@ -222,8 +222,8 @@ TEST_F(AssetsManagerTest, ABadPackageLeavesTheInstalledFilesAndIsFetchedAgainNex
         auto manager = makeManager("/files/bad.zip");
         EXPECT_EQ("errorUncompress", runUpdate(*manager));
         expectOldVersionInstalled();
-        EXPECT_FALSE(UpdatePaths::exists(m_home.path() + "escaped.txt"));
-        EXPECT_FALSE(UpdatePaths::exists(m_home.path() + "absolute.txt"));
+        EXPECT_FALSE(UpdatePaths::exists(m_home.at("escaped.txt")));
+        EXPECT_FALSE(UpdatePaths::exists(m_home.at("absolute.txt")));
         EXPECT_FALSE(UpdatePaths::exists(m_storage + "zorvik-update-temp-package.zip"));
         EXPECT_EQ("", store()->getStringForKey("downloaded-version-code"));
     }
@@ -353,7 +353,7 @@ TEST_P(AssetsManagerKillTest, AKilledUpdateLeavesTheOldVersionAndTheNextOneCompl
                                                 {"dir/a.txt", "alpha"},
                                                 {"data.txt", "new"},
                                                 {"zeros.bin", "", false, kZerosBytes}}));
-    std::string marker = m_home.path() + point.marker;
+    std::string marker = m_home.at(point.marker);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

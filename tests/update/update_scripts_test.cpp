@@ -17,9 +17,9 @@ class UpdateServerEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        m_root = std::make_unique<TempFolder>();
-        writeFileBytes(m_root->path() + "version.txt", "2.0");
-        ASSERT_TRUE(writeZip(m_root->path() + "package.zip", {{"level.txt", "level two"}}));
+        m_root = std::make_unique<ScratchDir>();
+        writeFileBytes(m_root->at("version.txt"), "2.0");
+        ASSERT_TRUE(writeZip(m_root->at("package.zip"), {{"level.txt", "level two"}}));
         m_server = std::make_unique<TestHttpServer>(m_root->path());
         ASSERT_TRUE(m_server->isRunning());
         setenv("QV_UPDATE_TEST_URL", m_server->url("").c_str(), 1);
@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::unique_ptr<TempFolder> m_root;
+    std::unique_ptr<ScratchDir> m_root;
     std::unique_ptr<TestHttpServer> m_server;
 };
 

@@ -17,7 +17,7 @@ protected:
         CCFileUtils::sharedFileUtils()->setWritablePath(m_home.path());
         CCFileUtils::sharedFileUtils()->setSearchPaths({});
         CCUserDefault::purgeSharedUserDefault();
-        m_storage = m_home.path() + "storage/";
+        m_storage = m_home.at("storage/");
         UpdatePaths::makeDirectories(m_storage + "dir/");
         writeFileBytes(m_storage + "data.txt", "old");
         writeFileBytes(m_storage + "dir/a.txt", "old alpha");
@@ -49,7 +49,7 @@ protected:
         return staging;
     }
 
-    TempFolder m_home;
+    ScratchDir m_home;
     std::string m_storage;
 };
 

@@ -2,13 +2,12 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include "CCFileUtils.h"
+#include "ScratchDir.h"
 #include "TestSupport.h"
 #include "utils/DBUtil.h"
 
@@ -18,26 +17,18 @@ class DBUtilTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/qv-dbutil-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_folder = pattern;
-        CCFileUtils::sharedFileUtils()->setWritablePath(m_folder);
+        ASSERT_FALSE(m_folder.path().empty());
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_folder.path());
         db = DBUtil::getInstance();
         ASSERT_EQ(db->createTable("create table t (id integer primary key, b text, a text)", "t"), SQLITE_OK);
     }
 
-    void TearDown() override
-    {
-        DBUtil::destoryInstance();
-        std::remove((m_folder + "/gamedb").c_str());
-        std::remove((m_folder + "/gamedb-journal").c_str());
-        rmdir(m_folder.c_str());
-    }
+    void TearDown() override { DBUtil::destoryInstance(); }
 
     int rowCount() { return db->searchDataCount("select count(*) from t"); }
 
     DBUtil* db = nullptr;
-    std::string m_folder;
+    ScratchDir m_folder;
 };
 
 }  // namespace
@@ -169,7 +160,7 @@ TEST_F(DBUtilTest, TransactionsOnTheCallersConnection)
 
 TEST_F(DBUtilTest, UnopenableDatabaseFailsEveryOperation)
 {
-    std::string blocker = m_folder + "/file";
+    std::string blocker = m_folder.at("file");
     std::fclose(std::fopen(blocker.c_str(), "w"));
     CCFileUtils::sharedFileUtils()->setWritablePath(blocker + "/sub");
     LogCapture log;
@@ -180,5 +171,5 @@ TEST_F(DBUtilTest, UnopenableDatabaseFailsEveryOperation)
     EXPECT_TRUE(db->searchData("select 3").empty());
     EXPECT_EQ(db->closeDB(), SQLITE_OK);
     std::remove(blocker.c_str());
-    CCFileUtils::sharedFileUtils()->setWritablePath(m_folder);
+    CCFileUtils::sharedFileUtils()->setWritablePath(m_folder.path());
 }

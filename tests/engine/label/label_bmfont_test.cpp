@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "CCSprite.h"
 #include "GLTestContext.h"
 #include "LabelTestSupport.h"
+#include "ScratchDir.h"
 #include "TestSupport.h"
 
 namespace {
@@ -30,12 +29,6 @@ const char* kGoodFont =
     "char id=32 x=24 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=4 page=0 chnl=15\n"
     "kernings count=1\n"
     "kerning first=65 second=66 amount=-2\n";
-
-std::string writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
 
 // Colour blocks of 8 x 16 pixels, left to right, on a clear 64 x 32 picture.
 void writePage(const std::string& path, const std::vector<ccColor4B>& blocks)
@@ -60,20 +53,19 @@ protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        char pattern[] = "/tmp/qv-bmfont-XXXXXX";
-        dir = mkdtemp(pattern);
-        writePage(dir + "/page.png", {ccc4(255, 0, 0, 255), ccc4(0, 255, 0, 255), ccc4(0, 0, 255, 255)});
-        fnt = writeFile(dir + "/font.fnt", kGoodFont);
+        ASSERT_FALSE(dir.path().empty());
+        writePage(dir.at("page.png"), {ccc4(255, 0, 0, 255), ccc4(0, 255, 0, 255), ccc4(0, 0, 255, 255)});
+        fnt = dir.write("font.fnt", kGoodFont);
     }
     void TearDown() override
     {
         CCBMFontConfiguration::purgeCachedConfigurations();
         GLTest::TearDown();
-        std::system(("rm -rf " + dir).c_str());
     }
     CCSprite* glyph(CCLabelBMFont* label, int index) { return static_cast<CCSprite*>(label->getChildByTag(index)); }
 
-    std::string dir, fnt;
+    ScratchDir dir;
+    std::string fnt;
 };
 
 TEST_F(BitmapFontTest, ReadsTheTextFormat)
@@ -83,7 +75,7 @@ TEST_F(BitmapFontTest, ReadsTheTextFormat)
     EXPECT_EQ(font->getCommonHeight(), 20);
     EXPECT_EQ(font->getBase(), 16);
     EXPECT_EQ(font->getGlyphCount(), 4u);
-    EXPECT_EQ(font->getAtlasName(), dir + "/page.png");
+    EXPECT_EQ(font->getAtlasName(), dir.at("page.png"));
     const ccBMFontDef* a = font->definitionFor('A');
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->rect, CCRect(0, 0, 8, 16));
@@ -227,17 +219,17 @@ TEST_F(BitmapFontTest, UTF8MissingGlyphsAndReusedSprites)
     EXPECT_EQ(glyph(shifted, 0)->getTextureRect(), CCRect(16, 0, 8, 16));
 
     LogCapture log;
-    EXPECT_EQ(CCLabelBMFont::create("A", (dir + "/missing.fnt").c_str()), nullptr);
-    writeFile(dir + "/nopicture.fnt",
+    EXPECT_EQ(CCLabelBMFont::create("A", dir.at("missing.fnt").c_str()), nullptr);
+    dir.write("nopicture.fnt",
               "common lineHeight=20 base=16 scaleW=64 scaleH=32 pages=1\npage id=0 file=\"gone.png\"\n");
-    EXPECT_EQ(CCLabelBMFont::create("A", (dir + "/nopicture.fnt").c_str()), nullptr);
+    EXPECT_EQ(CCLabelBMFont::create("A", dir.at("nopicture.fnt").c_str()), nullptr);
     EXPECT_EQ(CCLabelBMFont::create()->getChildrenCount(), 0u);
 }
 
 TEST_F(BitmapFontTest, CharacterAtlasLabel)
 {
     // Cells of 8 x 16 starting at 'A': A red, B green, C blue, then cells that are clear.
-    const std::string map = dir + "/page.png";
+    const std::string map = dir.at("page.png");
     CCLabelAtlas* label = CCLabelAtlas::create("ABCA", map.c_str(), 8, 16, 'A');
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getContentSize(), CCSize(32, 16));
@@ -256,19 +248,19 @@ TEST_F(BitmapFontTest, CharacterAtlasLabel)
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(colorNear(pixelAt(20 + i * 8 + 4, 28), shown[i])) << i;
 
     // The configuration form.
-    writeFile(dir + "/digits.plist",
+    dir.write("digits.plist",
               "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
               "<key>version</key><integer>2</integer><key>textureFilename</key><string>page.png</string>"
               "<key>itemWidth</key><integer>8</integer><key>itemHeight</key><integer>16</integer>"
               "<key>firstChar</key><string>A</string></dict></plist>");
-    CCLabelAtlas* configured = CCLabelAtlas::create("BA", (dir + "/digits.plist").c_str());
+    CCLabelAtlas* configured = CCLabelAtlas::create("BA", dir.at("digits.plist").c_str());
     ASSERT_NE(configured, nullptr);
     EXPECT_EQ(configured->getContentSize(), CCSize(16, 16));
     LogCapture log;
-    writeFile(dir + "/broken.plist", "<plist><dict><key>itemWidth</key><integer>8</integer></dict></plist>");
-    EXPECT_EQ(CCLabelAtlas::create("A", (dir + "/broken.plist").c_str()), nullptr);
+    dir.write("broken.plist", "<plist><dict><key>itemWidth</key><integer>8</integer></dict></plist>");
+    EXPECT_EQ(CCLabelAtlas::create("A", dir.at("broken.plist").c_str()), nullptr);
     EXPECT_EQ(CCLabelAtlas::create("A", map.c_str(), 0, 16, 'A'), nullptr);
-    EXPECT_EQ(CCLabelAtlas::create("A", (dir + "/none.png").c_str(), 8, 16, 'A'), nullptr);
+    EXPECT_EQ(CCLabelAtlas::create("A", dir.at("none.png").c_str(), 8, 16, 'A'), nullptr);
 }
 
 }  // namespace

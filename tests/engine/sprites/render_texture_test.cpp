@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "../platform/ScratchDir.h"
 #include "CCDrawCounter.h"
 #include "CCFileUtils.h"
 #include "CCImage.h"
 #include "CCRenderTexture.h"
 #include "CCSprite.h"
+#include "ScratchDir.h"
 #include "SpriteTestSupport.h"
 #include "TestSupport.h"
 

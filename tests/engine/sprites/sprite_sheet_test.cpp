@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/ScratchDir.h"
 #include "CCAutoreleasePool.h"
 #include "CCGeometryStrings.h"
 #include "CCImage.h"
@@ -11,6 +10,7 @@
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
 #include "CCTextureCache.h"
+#include "ScratchDir.h"
 #include "SpriteTestSupport.h"
 #include "TestSupport.h"
 

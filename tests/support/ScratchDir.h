@@ -1,5 +1,5 @@
-#ifndef QV_TESTS_SCRATCHDIR_H
-#define QV_TESTS_SCRATCHDIR_H
+#ifndef QV_SCRATCHDIR_H
+#define QV_SCRATCHDIR_H
 
 #include <cstdlib>
 #include <fstream>
@@ -11,13 +11,17 @@ class ScratchDir {
 public:
     ScratchDir()
     {
-        char pattern[] = "/tmp/qv_platform_XXXXXX";
-        m_path = mkdtemp(pattern);
+        char pattern[] = "/tmp/qv_test_XXXXXX";
+        if (mkdtemp(pattern)) m_path = pattern;
     }
-    ~ScratchDir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    ~ScratchDir()
+    {
+        if (!m_path.empty()) std::system(("rm -rf '" + m_path + "'").c_str());
+    }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
 
+    // Empty when no folder could be made.
     const std::string& path() const { return m_path; }
     std::string at(const std::string& relative) const { return m_path + "/" + relative; }
 
