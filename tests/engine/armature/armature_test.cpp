@@ -6,12 +6,12 @@
 #include "CCArmature.h"
 #include "CCArmatureAnimation.h"
 #include "CCBone.h"
-#include "CCFileUtils.h"
 #include "CCParticleDisplayData.h"
 #include "CCParticleSystemQuad.h"
 #include "CCSprite.h"
 #include "CCSpriteDisplayData.h"
 #include "GLTestContext.h"
+#include "TestDataSearchPath.h"
 #include "TestSupport.h"
 
 namespace {
@@ -31,17 +31,7 @@ CCDisplayData* particleDisplay(const char* name)
 }
 
 class ArmatureTest : public GLTest {
-protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        CCFileUtils::sharedFileUtils()->addSearchPath(testDataPath(""));
-    }
-    void TearDown() override
-    {
-        CCFileUtils::sharedFileUtils()->removeSearchPath(testDataPath(""));
-        GLTest::TearDown();
-    }
+    TestDataSearchPath m_data;
 };
 
 TEST_F(ArmatureTest, BonesShowOneDisplayAtATimeChosenByIndex)

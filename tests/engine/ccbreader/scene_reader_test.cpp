@@ -27,6 +27,7 @@
 #include "CCString.h"
 #include "CCTexture2D.h"
 #include "GLTestContext.h"
+#include "TestDataSearchPath.h"
 #include "TestSupport.h"
 
 namespace {
@@ -177,11 +178,12 @@ public:
 };
 
 class SceneReaderTest : public GLTest {
+    TestDataSearchPath m_data;
+
 protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        CCFileUtils::sharedFileUtils()->addSearchPath(testDataPath(""));
         CCBReader::purgeCache();
         library = CCNodeLoaderLibrary::createDefault();
         library->retain();
@@ -191,7 +193,6 @@ protected:
     void TearDown() override
     {
         library->release();
-        CCFileUtils::sharedFileUtils()->removeSearchPath(testDataPath(""));
         GLTest::TearDown();
     }
     CCNode* read(const std::string& text, CCObject* owner = nullptr, CCBReader** keep = nullptr)

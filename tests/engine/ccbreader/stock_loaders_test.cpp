@@ -7,7 +7,6 @@
 #include "CCControlButton.h"
 #include "CCControlSlider.h"
 #include "CCEditBox.h"
-#include "CCFileUtils.h"
 #include "CCLabelTTF.h"
 #include "CCLayerColor.h"
 #include "CCMenu.h"
@@ -18,22 +17,15 @@
 #include "CCSprite.h"
 #include "CCSpriteBatchNode.h"
 #include "GLTestContext.h"
+#include "TestDataSearchPath.h"
 #include "TestSupport.h"
 
 namespace {
 
 class StockLoadersTest : public GLTest {
+    TestDataSearchPath m_data;
+
 protected:
-    void SetUp() override
-    {
-        GLTest::SetUp();
-        CCFileUtils::sharedFileUtils()->addSearchPath(testDataPath(""));
-    }
-    void TearDown() override
-    {
-        CCFileUtils::sharedFileUtils()->removeSearchPath(testDataPath(""));
-        GLTest::TearDown();
-    }
     CCNode* read(const char* text)
     {
         CCBReader* reader = new CCBReader(CCNodeLoaderLibrary::createDefault());
