@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "ScratchDir.h"
 
 // A GIF written byte by byte, for files that no encoder would write: indexes past the colour map, frames without any
 // map, huge screens, any delay. Pixels are coded as LZW literals only, with a clear code before the code width would
@@ -132,21 +132,8 @@ inline RawFrame solidFrame(int left, int top, int width, int height, uint8_t ind
 // when the process ends.
 inline const std::string& scratchDir()
 {
-    struct Folder {
-        std::string path;
-        Folder()
-        {
-            char name[] = "/tmp/qv-gif-test-XXXXXX";
-            if (mkdtemp(name)) path = name;
-        }
-        ~Folder()
-        {
-            std::error_code ignored;
-            if (!path.empty()) std::filesystem::remove_all(path, ignored);
-        }
-    };
-    static const Folder folder;
-    return folder.path;
+    static const ScratchDir folder;
+    return folder.path();
 }
 
 // Runs a command and returns what it wrote on stdout; false when it cannot run or fails.
