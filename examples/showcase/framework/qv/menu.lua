@@ -1,5 +1,5 @@
--- A vertical menu of coloured bars, one per entry {title = ..., colour = {r, g, b}}; a tap on a bar calls
--- onSelect(index).
+-- A vertical menu of coloured bars, one per entry {title = ..., colour = {r, g, b}}, each with its title; a tap on a
+-- bar calls onSelect(index).
 local display = require("qv.display")
 
 local menu = {}
@@ -26,6 +26,10 @@ function menu.create(entries, onSelect)
         local bar = display.colorLayer(entry.colour, r[3], r[4])
         bar:setPosition(r[1], r[2])
         layer:addChild(bar, 0, i)
+        local title = CCLabelTTF:create(entry.title, "", math.max(12, math.floor(r[4] * 0.55)))
+        title:setAnchorPoint(ccp(0, 0.5))
+        title:setPosition(MARGIN, r[4] / 2)
+        bar:addChild(title)
     end
     display.onTap(layer, function(x, y)
         for i, r in ipairs(rects) do
