@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "CCAutoreleasePool.h"
 #include "CCDrawCounter.h"
 #include "CCEGLView.h"
-#include "CCMatrixStack.h"
 #include "CCParticleSystemQuad.h"
 #include "CCTexture2D.h"
 #include "ccGLStateCache.h"
@@ -56,12 +56,6 @@ CCParticleSystemQuad* fountain(unsigned int count, CCTexture2D* texture)
     return system;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -72,18 +66,7 @@ double msSince(std::chrono::steady_clock::time_point start)
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    setenv("EGL_PLATFORM", "surfaceless", 0);
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    if (!view->initHeadless(kWidth, kHeight)) {
-        std::fprintf(stderr, "no headless GL ES 2.0 context\n");
-        return 1;
-    }
-    view->setViewPortInPoints(0, 0, kWidth, kHeight);
-    ccglMatrixMode(kCCMatrixProjection);
-    ccglLoadMatrix(CCMat4::orthographic(0, kWidth, 0, kHeight, -1024, 1024));
-    ccglMatrixMode(kCCMatrixModelView);
-    ccglLoadIdentity();
-    ccGLInvalidateStateCache();
+    if (!openHeadless2DView(kWidth, kHeight)) return 1;
 
     CCTexture2D* texture = newDotTexture();
     std::printf("%-10s %10s %10s %7s\n", "particles", "update ms", "draw ms", "draws");

@@ -13,10 +13,10 @@
 #include <random>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "CCAutoreleasePool.h"
 #include "CCDrawCounter.h"
 #include "CCEGLView.h"
-#include "CCMatrixStack.h"
 #include "CCSprite.h"
 #include "CCSpriteBatchNode.h"
 #include "CCTexture2D.h"
@@ -56,12 +56,6 @@ struct FrameTimes {
     double submitMs;
     unsigned int draws;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 FrameTimes timeFrames(CCNode* root, CCNode* parent, CCTexture2D* texture, int count, int frames)
 {
@@ -108,18 +102,7 @@ FrameTimes timeFrames(CCNode* root, CCNode* parent, CCTexture2D* texture, int co
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    setenv("EGL_PLATFORM", "surfaceless", 0);
-    CCEGLView* view = CCEGLView::sharedOpenGLView();
-    if (!view->initHeadless(kWidth, kHeight)) {
-        std::fprintf(stderr, "no headless GL ES 2.0 context\n");
-        return 1;
-    }
-    view->setViewPortInPoints(0, 0, kWidth, kHeight);
-    ccglMatrixMode(kCCMatrixProjection);
-    ccglLoadMatrix(CCMat4::orthographic(0, kWidth, 0, kHeight, -1024, 1024));
-    ccglMatrixMode(kCCMatrixModelView);
-    ccglLoadIdentity();
-    ccGLInvalidateStateCache();
+    if (!openHeadless2DView(kWidth, kHeight)) return 1;
     glClearColor(0, 0, 0, 1);
 
     CCTexture2D* texture = newSpriteTexture();
