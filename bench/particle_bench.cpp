@@ -15,10 +15,8 @@
 #include "BenchSupport.h"
 #include "CCAutoreleasePool.h"
 #include "CCDrawCounter.h"
-#include "CCEGLView.h"
 #include "CCParticleSystemQuad.h"
 #include "CCTexture2D.h"
-#include "ccGLStateCache.h"
 
 namespace {
 

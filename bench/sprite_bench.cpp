@@ -16,11 +16,9 @@
 #include "BenchSupport.h"
 #include "CCAutoreleasePool.h"
 #include "CCDrawCounter.h"
-#include "CCEGLView.h"
 #include "CCSprite.h"
 #include "CCSpriteBatchNode.h"
 #include "CCTexture2D.h"
-#include "ccGLStateCache.h"
 
 namespace {
 
