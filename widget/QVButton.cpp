@@ -30,13 +30,7 @@ CCSpriteFrame* lookUpFrame(const char* name)
 template <class Init>
 QVButton* make(Init init)
 {
-    QVButton* button = new QVButton();
-    if (init(button)) {
-        button->autorelease();
-        return button;
-    }
-    delete button;
-    return nullptr;
+    return ccCreate<QVButton>(init);
 }
 
 }  // namespace

@@ -10,14 +10,11 @@ namespace {
 template <class Init>
 QVImageView* make(Init init)
 {
-    QVImageView* view = new QVImageView();
-    if (init(view)) {
+    QVImageView* view = ccCreate<QVImageView>(init);
+    if (view) {
         view->setTouchEnabled(false);
-        view->autorelease();
-        return view;
     }
-    delete view;
-    return nullptr;
+    return view;
 }
 
 }  // namespace

@@ -10,15 +10,12 @@ namespace {
 template <class Init>
 QVImageViewScale9* make(Init init)
 {
-    QVImageViewScale9* view = new QVImageViewScale9();
-    if (init(view)) {
+    QVImageViewScale9* view = ccCreate<QVImageViewScale9>(init);
+    if (view) {
         view->setTouchEnabled(false);
         view->setAnchorPoint(kQVWidgetDefaultAnchor);
-        view->autorelease();
-        return view;
     }
-    delete view;
-    return nullptr;
+    return view;
 }
 
 }  // namespace

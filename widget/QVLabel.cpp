@@ -8,15 +8,12 @@ namespace {
 template <class Init>
 QVLabel* make(Init init)
 {
-    QVLabel* label = new QVLabel();
-    if (init(label)) {
+    QVLabel* label = ccCreate<QVLabel>(init);
+    if (label) {
         label->setTouchEnabled(false);
         label->setAnchorPoint(kQVWidgetDefaultAnchor);
-        label->autorelease();
-        return label;
     }
-    delete label;
-    return nullptr;
+    return label;
 }
 
 }  // namespace

@@ -8,15 +8,12 @@ namespace {
 template <class Init>
 QVLabelAtlas* make(Init init)
 {
-    QVLabelAtlas* label = new QVLabelAtlas();
-    if (init(label)) {
+    QVLabelAtlas* label = ccCreate<QVLabelAtlas>(init);
+    if (label) {
         label->setTouchEnabled(false);
         label->setAnchorPoint(kQVWidgetDefaultAnchor);
-        label->autorelease();
-        return label;
     }
-    delete label;
-    return nullptr;
+    return label;
 }
 
 }  // namespace

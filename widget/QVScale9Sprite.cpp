@@ -72,13 +72,7 @@ CCSprite* makePiece(CCTexture2D* texture, const CCRect& rect, bool rotated)
 template <class Init>
 QVScale9Sprite* make(Init init)
 {
-    QVScale9Sprite* sprite = new QVScale9Sprite();
-    if (init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
+    return ccCreate<QVScale9Sprite>(init);
 }
 
 CCSpriteBatchNode* batchOn(CCTexture2D* texture)

@@ -8,13 +8,7 @@ namespace {
 template <class Init>
 QVToggleView* make(Init init)
 {
-    QVToggleView* toggle = new QVToggleView();
-    if (init(toggle)) {
-        toggle->autorelease();
-        return toggle;
-    }
-    delete toggle;
-    return nullptr;
+    return ccCreate<QVToggleView>(init);
 }
 
 }  // namespace

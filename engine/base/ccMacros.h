@@ -36,4 +36,18 @@
         return nullptr;                 \
     }
 
+// The create convention for any initialiser: a new T, init(T*) run on it, autoreleased; deleted and null when init
+// fails. CREATE_FUNC is this with init().
+template <class T, class Init>
+T* ccCreate(Init init)
+{
+    T* obj = new T();
+    if (!init(obj)) {
+        delete obj;
+        return nullptr;
+    }
+    obj->autorelease();
+    return obj;
+}
+
 #endif
