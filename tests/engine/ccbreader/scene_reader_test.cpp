@@ -620,7 +620,9 @@ TEST_F(SceneReaderTest, EveryTruncationOfAFileIsRefusedOrReadWithoutHarm)
     for (size_t length = 0; length < text.size(); ++length) {
         LogCapture log;
         CCNode* root = read(text.substr(0, length));
-        if (!root) EXPECT_TRUE(log.contains("scene file 'test'")) << length;
+        if (!root) {
+            EXPECT_TRUE(log.contains("scene file 'test'")) << length;
+        }
         CCPoolManager::sharedPoolManager()->pop();
         CCPoolManager::sharedPoolManager()->push();
     }

@@ -248,7 +248,9 @@ TEST(EmbeddedImage, DecodesBase64WithOrWithoutCompression)
         SCOPED_TRACE(c.name);
         std::vector<unsigned char> bytes;
         EXPECT_EQ(CCEmbeddedImage::decode(c.text, &bytes), c.ok);
-        if (c.ok) EXPECT_EQ(std::string(bytes.begin(), bytes.end()), picture);
+        if (c.ok) {
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), picture);
+        }
     }
 }
 
