@@ -19,6 +19,7 @@ public:
     static QVGradientView* create(const ccColor4B& start, const ccColor4B& end, const CCPoint& vector);
 
     bool init() override;
+    using QVColorView::initWithColor;  // the one-colour forms stay reachable beside the two-colour ones
     virtual bool initWithColor(const ccColor4B& start, const ccColor4B& end);
     virtual bool initWithColor(const ccColor4B& start, const ccColor4B& end, const CCPoint& vector);
 

@@ -25,7 +25,7 @@ public:
     CCScheduler();
     ~CCScheduler() override;
 
-    void update(float dt);
+    void update(float dt) override;
 
     float getTimeScale() const { return m_fTimeScale; }
     void setTimeScale(float scale) { m_fTimeScale = scale; }
