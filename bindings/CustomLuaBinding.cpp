@@ -65,7 +65,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 20 */ {"LuaBox2D", tolua_LuaBox2D_open},
     /* 21 */ {"LuaGBox2D", tolua_LuaGBox2D_open},
     /* 22 */ {"GestureExtendtion", tolua_GestureExtendtion_open},
-    /* 23 */ {"CCActionExtension", nullptr},
+    /* 23 */ {"CCActionExtension", tolua_CCActionExtension_open},
     /* 24 */ {"CCNodeExtension", nullptr},
     /* 25 */ {"EffectSceneExtension", nullptr},
     /* 26 */ {"EffectNodeExtension", nullptr},

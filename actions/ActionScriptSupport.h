@@ -1,0 +1,23 @@
+#ifndef QV_ACTIONSCRIPTSUPPORT_H
+#define QV_ACTIONSCRIPTSUPPORT_H
+
+// What the motion action module's generated code needs.
+#include "CCActionScripting.h"
+#include "CCNode.h"
+#include "CCPointArray.h"
+#include "actions/CCCircleMove.h"
+#include "actions/CCFreeFall.h"
+#include "actions/CCOvalBy.h"
+#include "actions/CCOvalBy3D.h"
+#include "actions/CCPathTo.h"
+#include "actions/CCShake.h"
+#include "actions/CCShakeEx.h"
+#include "actions/CCSinMove.h"
+#include "actions/CCSpiralMove.h"
+#include "actions/CCSuck.h"
+#include "bindings/ScriptObjectDelete.h"
+
+// Makes every action of the module reach scripts under its own type, also where it is handed out as an engine action.
+bool registerActionScriptTypes();
+
+#endif
