@@ -32,7 +32,7 @@ void CCPathTo::startWithTarget(CCNode* target)
 {
     CCActionInterval::startWithTarget(target);
     m_startPosition = target->getPosition();
-    m_count = static_cast<int>(m_pPoints->count());
+    m_count = m_pPoints ? static_cast<int>(m_pPoints->count()) : 0;
     m_segmentLengths.assign(m_count, 0);
     m_totalLength = 0;
     CCPoint from = m_startPosition;

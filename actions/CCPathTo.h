@@ -11,7 +11,8 @@ class CCPointArray;
 // Moves the target at constant speed along the polyline from where it starts through the points in order, ending on
 // the last point. The lengths and key times are measured afresh at every start, so the same action run again through
 // a repeat follows the same timing from its new start. Segments of zero length are passed over; a path of no length at
-// all puts the target on the last point. The point array is retained.
+// all puts the target on the last point, and one without points (made empty by a script) leaves it where it is. The
+// point array is retained.
 // Copy: the same duration and points. Reverse: a new action over the same points (the path is not walked backwards).
 class CCPathTo : public CCActionInterval {
 public:

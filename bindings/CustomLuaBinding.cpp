@@ -70,7 +70,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 25 */ {"EffectSceneExtension", nullptr},
     /* 26 */ {"EffectNodeExtension", nullptr},
     /* 27 */ {"EffectAideExtension", nullptr},
-    /* 28 */ {"CCTransitionExtension", nullptr},
+    /* 28 */ {"CCTransitionExtension", tolua_CCTransitionExtension_open},
     /* 29 */ {"PluginEffectNodesExtension", nullptr},
     /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
     /* 31 */ {"PluginVoidArrayExtension", nullptr},
