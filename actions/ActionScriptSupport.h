@@ -15,9 +15,6 @@
 #include "actions/CCSinMove.h"
 #include "actions/CCSpiralMove.h"
 #include "actions/CCSuck.h"
-#include "bindings/ScriptObjectDelete.h"
-
-// Makes every action of the module reach scripts under its own type, also where it is handed out as an engine action.
-bool registerActionScriptTypes();
+#include "bindings/ModuleScriptSupport.h"
 
 #endif

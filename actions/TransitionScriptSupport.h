@@ -8,9 +8,6 @@
 #include "CCSprite.h"
 #include "actions/CCTransitionScaleInOut.h"
 #include "actions/CCTransitionSlideInEx.h"
-#include "bindings/ScriptObjectDelete.h"
-
-// Makes the module's transitions reach scripts under their own types.
-bool registerTransitionScriptTypes();
+#include "bindings/ModuleScriptSupport.h"
 
 #endif
