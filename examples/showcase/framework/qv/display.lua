@@ -10,13 +10,14 @@ function display.colorLayer(colour, width, height)
     return CCLayerColor:create(ccc4(colour[1], colour[2], colour[3], colour[4] or 255), width, height)
 end
 
--- A scene holding layer, made the running scene (the first one runs, later ones replace it).
-function display.show(layer)
+-- A scene holding layer, made the running scene (the first one runs, later ones replace it, through the transition
+-- that transition(scene) makes when it is given).
+function display.show(layer, transition)
     local scene = CCScene:create()
     scene:addChild(layer)
     local director = CCDirector:sharedDirector()
     if director:getRunningScene() then
-        director:replaceScene(scene)
+        director:replaceScene(transition and transition(scene) or scene)
     else
         director:runWithScene(scene)
     end

@@ -14,4 +14,7 @@ return {
     "controls",
     "scenefile",
     "widgets",
+    "map",
+    "levels",
+    "motion",
 }

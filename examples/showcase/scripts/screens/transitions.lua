@@ -8,8 +8,9 @@ local display = require("qv.display")
 local BACK_SIZE = 48
 local DURATION = 1.2
 local PAGE_TIME = 2.5
+local MASK = "res/pictures/iris-mask.png"
 
--- Name and maker of each stock transition, in the order of the scene-effect table.
+-- Name and maker of each stock transition, in the order of the scene-effect table, then the library's own.
 local TRANSITIONS = {
     {"plain", function(t, s) return CCTransitionScene:create(t, s) end},
     {"turn off tiles", function(t, s) return CCTransitionTurnOffTiles:create(t, s) end},
@@ -41,6 +42,10 @@ local TRANSITIONS = {
     {"fading tiles from the top right", function(t, s) return CCTransitionFadeBL:create(t, s) end},
     {"fade downwards in stripes", function(t, s) return CCTransitionFadeDown:create(t, s) end},
     {"fade upwards in stripes", function(t, s) return CCTransitionFadeUp:create(t, s) end},
+    {"iris opening", function(_, s) return CCTransitionScaleInOut:create(2.5, 0.1, MASK, s, SCENE_OUT) end},
+    {"iris closing", function(_, s) return CCTransitionScaleInOut:create(2.5, 0.1, MASK, s, SCENE_IN) end},
+    {"slide in from the top, fixed travel", function(t, s) return CCTransitionSlideInT_Ex:create(t, s) end},
+    {"slide in from the bottom, fixed travel", function(t, s) return CCTransitionSlideInB_Ex:create(t, s) end},
 }
 
 local BACKGROUNDS = {{40, 48, 84}, {84, 40, 60}, {36, 74, 60}, {80, 66, 30}}
