@@ -6,7 +6,6 @@ local display = require("qv.display")
 local LEVELS = 12
 local CARD_W, CARD_H = 220, 300
 local SPACING = 260
-local BACK_SIZE = 48
 
 local screen = {title = "Level picker (coverflow)", colour = {200, 120, 70}}
 
@@ -49,12 +48,7 @@ function screen.create(back)
         caption:setString(string.format("chosen: level %d", math.max(0, math.min(LEVELS - 1, index)) + 1))
     end, 0)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

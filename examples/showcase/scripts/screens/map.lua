@@ -6,7 +6,6 @@ local display = require("qv.display")
 
 local TILE = 128
 local COLUMNS, ROWS = 16, 12
-local BACK_SIZE = 48
 local MASK = "res/pictures/iris-mask.png"
 
 local screen = {title = "Map: pan, pinch and double-tap zoom", colour = {70, 150, 110}}
@@ -53,16 +52,11 @@ function screen.create(back)
     hint:setPosition(width / 2, 24)
     layer:addChild(hint, 2)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 2)
-    -- The back square is a targeted delegate ahead of the controller's standard one and takes only its own taps.
-    display.onTap(backButton, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, function()
+    -- The back square's tap handler is a targeted delegate, ahead of the controller's standard one.
+    display.backSquare(layer, function()
         zoom:disable()
         back()
-    end)
+    end, 2)
     return layer
 end
 

@@ -4,7 +4,6 @@
 local display = require("qv.display")
 
 local TILE = "res/pictures/tile.png"
-local BACK_SIZE = 48
 
 local screen = {title = "Motion paths", colour = {170, 90, 200}}
 
@@ -124,12 +123,7 @@ function screen.create(back)
         caption(layer, "suck", column * 3, 60)
     end
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 6)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back, 6)
     return layer
 end
 
