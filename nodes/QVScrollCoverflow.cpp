@@ -136,6 +136,10 @@ void QVScrollCoverflow::adjusetEndScrollView()
 void QVScrollCoverflow::addItem(CCNode* node, int zOrder, int tag)
 {
     if (!node || !m_pItems) return;
+    if (node->getParent()) {
+        CCLog("QVScrollCoverflow: an item that already has a parent is not added");
+        return;
+    }
     node->setPosition(m_itemIndex * m_itemDistance + m_offsetPosition.x, m_offsetPosition.y);
     node->setScale(1 - m_itemIndex * m_itemScale);
     m_pItems->addObject(node);

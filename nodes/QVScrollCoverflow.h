@@ -43,6 +43,7 @@ public:
     // stays.
     void adjusetEndScrollView();
 
+    // An item that already has a parent is refused with a log line.
     void addItem(CCNode* node, int zOrder, int tag);
     void addItem(CCNode* node, int zOrder);
     // z-order 1000 - index: earlier items lie in front.

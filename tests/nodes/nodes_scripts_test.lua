@@ -86,6 +86,11 @@ t.case("coverflow rows are filled and polled from scripts under both sets of nam
     t.assert_eq(first:getViewBox().size.height, 200)
     first:setItemDistance(0)
     t.assert_eq(first:getItemDistance(), 200)
+    local parented = CCNode:create()
+    scene:addChild(parented)
+    first:addItem(parented)
+    t.assert_eq(first:getItemIndex(), 3, "an item with a parent is refused")
+    t.assert_eq(parented:getParent(), scene)
 
     local empty = QVScrollCoverflow:new()
     empty:addItem(CCNode:create())
