@@ -52,7 +52,6 @@ public:
 
 private:
     void buildIndices();
-    void pointAttributesAt(unsigned int quadIndex);
 
     CCTexture2D* m_pTexture = nullptr;
     std::vector<ccV3F_C4B_T2F_Quad> m_quads;  // size() is the capacity
