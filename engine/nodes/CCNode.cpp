@@ -78,8 +78,6 @@ CCNode::~CCNode()
     }
     CC_SAFE_RELEASE(m_pUserObject);
     CC_SAFE_RELEASE(m_pShaderProgram);
-    releaseScriptHandler(&m_nScriptHandler);
-    releaseScriptHandler(&m_nUpdateScriptHandler);
 }
 
 bool CCNode::init() { return true; }
@@ -367,46 +365,31 @@ void CCNode::cleanup()
 // ---------------------------------------------------------------------------------------------------------------------
 // Script hooks
 
-void CCNode::registerScriptHandler(int handler)
-{
-    if (handler == m_nScriptHandler) return;
-    releaseScriptHandler(&m_nScriptHandler);
-    m_nScriptHandler = handler;
-}
+void CCNode::registerScriptHandler(int handler) { m_nScriptHandler.set(handler); }
 
-void CCNode::unregisterScriptHandler() { releaseScriptHandler(&m_nScriptHandler); }
+void CCNode::unregisterScriptHandler() { m_nScriptHandler.reset(); }
 
 void CCNode::scheduleUpdateWithPriorityLua(int handler, int priority)
 {
     m_pScheduler->unscheduleUpdateForTarget(this);
-    if (handler != m_nUpdateScriptHandler) releaseScriptHandler(&m_nUpdateScriptHandler);
-    m_nUpdateScriptHandler = handler;
+    m_nUpdateScriptHandler.set(handler);
     scheduleUpdateWithPriority(priority);
 }
 
 void CCNode::update(float dt)
 {
-    if (!m_nUpdateScriptHandler) return;
+    if (!m_nUpdateScriptHandler.isSet()) return;
     if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->executeSchedule(m_nUpdateScriptHandler, dt);
+        engine->executeSchedule(m_nUpdateScriptHandler.get(), dt);
     }
 }
 
 void CCNode::sendScriptEvent(const char* event)
 {
-    if (!m_nScriptHandler) return;
+    if (!m_nScriptHandler.isSet()) return;
     if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
         engine->executeNodeEvent(this, event);
     }
-}
-
-void CCNode::releaseScriptHandler(int* handler)
-{
-    if (!*handler) return;
-    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->removeScriptHandler(*handler);
-    }
-    *handler = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -575,7 +558,7 @@ void CCNode::scheduleUpdateWithPriority(int priority)
 void CCNode::unscheduleUpdate()
 {
     m_pScheduler->unscheduleUpdateForTarget(this);
-    releaseScriptHandler(&m_nUpdateScriptHandler);
+    m_nUpdateScriptHandler.reset();
 }
 
 void CCNode::schedule(SEL_SCHEDULE selector) { schedule(selector, 0, kCCRepeatForever, 0); }

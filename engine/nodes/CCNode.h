@@ -3,6 +3,7 @@
 
 #include "CCAffineTransform.h"
 #include "CCObject.h"
+#include "CCScriptHandler.h"
 #include "CCTouchDelegateProtocol.h"
 
 class CCAction;
@@ -173,9 +174,9 @@ public:
     // dropped or when the node dies.
     void registerScriptHandler(int handler);
     void unregisterScriptHandler();
-    int getScriptHandler() const { return m_nScriptHandler; }
+    int getScriptHandler() const { return m_nScriptHandler.get(); }
     void scheduleUpdateWithPriorityLua(int handler, int priority);
-    int getUpdateScriptHandler() const { return m_nUpdateScriptHandler; }
+    int getUpdateScriptHandler() const { return m_nUpdateScriptHandler.get(); }
     void update(float dt) override;
 
     // Touch-delegate accessors; a plain node has touch off and priority 0.
@@ -192,8 +193,6 @@ protected:
     void detachChild(CCNode* child, bool doCleanup);
     void markTransformDirty() { m_bTransformDirty = m_bInverseDirty = true; }
     void sendScriptEvent(const char* event);
-    // Releases *handler in the script engine, if one is installed, and sets it to 0.
-    static void releaseScriptHandler(int* handler);
 
     CCPoint m_obPosition;
     CCPoint m_obAnchorPoint;
@@ -223,8 +222,8 @@ protected:
     CCActionManager* m_pActionManager = nullptr;
     CCGridBase* m_pGrid = nullptr;
     CCCamera* m_pCamera = nullptr;
-    int m_nScriptHandler = 0;
-    int m_nUpdateScriptHandler = 0;
+    CCScriptHandler m_nScriptHandler;
+    CCScriptHandler m_nUpdateScriptHandler;
 };
 
 // The tag of a node that has none.
