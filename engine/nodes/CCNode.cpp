@@ -58,26 +58,17 @@ CCNode* CCNode::create()
 CCNode::CCNode()
 {
     m_sTransform = m_sInverse = CCAffineTransformIdentity;
-    m_pScheduler = CCDirector::sharedDirector()->getScheduler();
-    m_pScheduler->retain();
-    m_pActionManager = CCDirector::sharedDirector()->getActionManager();
-    m_pActionManager->retain();
+    m_pScheduler.reset(CCDirector::sharedDirector()->getScheduler());
+    m_pActionManager.reset(CCDirector::sharedDirector()->getActionManager());
 }
 
 CCNode::~CCNode()
 {
+    // Only the scheduler needs telling: the action manager keeps a node with actions alive, so none is running.
     m_pScheduler->unscheduleAllForTarget(this);
-    m_pScheduler->release();
-    // No action can be running: the action manager keeps a node with actions alive.
-    m_pActionManager->release();
-    CC_SAFE_RELEASE(m_pGrid);
-    CC_SAFE_RELEASE(m_pCamera);
     if (m_pChildren) {
         for (CCObject* object : *m_pChildren) static_cast<CCNode*>(object)->m_pParent = nullptr;
-        m_pChildren->release();
     }
-    CC_SAFE_RELEASE(m_pUserObject);
-    CC_SAFE_RELEASE(m_pShaderProgram);
 }
 
 bool CCNode::init() { return true; }
@@ -173,15 +164,15 @@ void CCNode::setSkewY(float degrees)
 
 void CCNode::setVertexZ(float z) { m_fVertexZ = z; }
 
-void CCNode::setUserObject(CCObject* object) { CC_ASSIGN_RETAINED(m_pUserObject, object); }
+void CCNode::setUserObject(CCObject* object) { m_pUserObject.reset(object); }
 
-void CCNode::setShaderProgram(CCGLProgram* program) { CC_ASSIGN_RETAINED(m_pShaderProgram, program); }
+void CCNode::setShaderProgram(CCGLProgram* program) { m_pShaderProgram.reset(program); }
 
-void CCNode::setGrid(CCGridBase* grid) { CC_ASSIGN_RETAINED(m_pGrid, grid); }
+void CCNode::setGrid(CCGridBase* grid) { m_pGrid.reset(grid); }
 
 CCCamera* CCNode::getCamera()
 {
-    if (!m_pCamera) m_pCamera = new CCCamera();
+    if (!m_pCamera) m_pCamera.adopt(new CCCamera());
     return m_pCamera;
 }
 
@@ -198,7 +189,7 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag)
     CCAssert(child->m_pParent == nullptr, "child already added. It can't be added again");
     CCAssert(child != this, "a node cannot be its own child");
     if (!m_pChildren) {
-        m_pChildren = new CCArray();
+        m_pChildren.adopt(new CCArray());
         m_pChildren->initWithCapacity(4);
     }
     insertChild(child, zOrder);
@@ -428,7 +419,7 @@ void CCNode::visit()
     if (!joins) batch.flush();
     ccglPushMatrix();
     // The grid stays alive through the walk even if a draw replaces it.
-    CCGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
+    CCGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid.get() : nullptr;
     if (grid) {
         grid->retain();
         grid->beforeDraw();
@@ -545,7 +536,7 @@ void CCNode::setScheduler(CCScheduler* scheduler)
 {
     if (scheduler == m_pScheduler) return;
     m_pScheduler->unscheduleAllForTarget(this);
-    CC_ASSIGN_RETAINED(m_pScheduler, scheduler);
+    m_pScheduler.reset(scheduler);
 }
 
 void CCNode::scheduleUpdate() { scheduleUpdateWithPriority(0); }
@@ -632,5 +623,5 @@ void CCNode::setActionManager(CCActionManager* actionManager)
     }
     if (actionManager == m_pActionManager) return;
     m_pActionManager->removeAllActionsFromTarget(this);
-    CC_ASSIGN_RETAINED(m_pActionManager, actionManager);
+    m_pActionManager.reset(actionManager);
 }

@@ -5,6 +5,7 @@
 #include "CCObject.h"
 #include "CCScriptHandler.h"
 #include "CCTouchDelegateProtocol.h"
+#include "CCStrongRef.h"
 
 class CCAction;
 class CCActionManager;
@@ -213,15 +214,15 @@ protected:
     int m_nZOrder = 0;
     unsigned int m_uOrderOfArrival = 0;
     int m_nTag = -1;
-    CCArray* m_pChildren = nullptr;
+    CCStrongRef<CCArray> m_pChildren;
     CCNode* m_pParent = nullptr;
     void* m_pUserData = nullptr;
-    CCObject* m_pUserObject = nullptr;
-    CCGLProgram* m_pShaderProgram = nullptr;
-    CCScheduler* m_pScheduler = nullptr;
-    CCActionManager* m_pActionManager = nullptr;
-    CCGridBase* m_pGrid = nullptr;
-    CCCamera* m_pCamera = nullptr;
+    CCStrongRef<CCObject> m_pUserObject;
+    CCStrongRef<CCGLProgram> m_pShaderProgram;
+    CCStrongRef<CCScheduler> m_pScheduler;
+    CCStrongRef<CCActionManager> m_pActionManager;
+    CCStrongRef<CCGridBase> m_pGrid;
+    CCStrongRef<CCCamera> m_pCamera;
     CCScriptHandler m_nScriptHandler;
     CCScriptHandler m_nUpdateScriptHandler;
 };
