@@ -59,12 +59,12 @@ bool CCProgressTimer::initWithSprite(CCSprite* sprite)
     return true;
 }
 
-CCProgressTimer::~CCProgressTimer() { CC_SAFE_RELEASE(m_pSprite); }
+CCProgressTimer::~CCProgressTimer() = default;
 
 void CCProgressTimer::setSprite(CCSprite* sprite)
 {
     if (!sprite || sprite == m_pSprite) return;
-    CC_ASSIGN_RETAINED(m_pSprite, sprite);
+    m_pSprite.reset(sprite);
     setContentSize(sprite->getContentSize());
     updateProgress();
 }

@@ -119,7 +119,6 @@ CCSprite::~CCSprite()
 {
     // Children that outlive this sprite must not keep drawing through its batch.
     if (m_pobBatchNode) setBatchNode(nullptr);
-    CC_SAFE_RELEASE(m_pobTexture);
 }
 
 bool CCSprite::init() { return initWithTexture(nullptr, CCRectZero, false); }
@@ -184,7 +183,7 @@ void CCSprite::setTexture(CCTexture2D* texture)
         return;
     }
     if (texture == m_pobTexture) return;
-    CC_ASSIGN_RETAINED(m_pobTexture, texture);
+    m_pobTexture.reset(texture);
     updateBlendFunc();
     setTextureCoords(m_obRect);
 }
