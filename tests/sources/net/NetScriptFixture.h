@@ -4,7 +4,7 @@
 #include "CCHttpClient.h"
 #include "CCLuaStack.h"
 #include "LuaHostTest.h"
-#include "sources/net/CCHttpNetHelperBinding.h"
+#include "sources/net/CCHttpNetHelperScript.h"
 #include "EngineExtrasScript.h"
 
 // The script host with the engine's extra classes and the codec's classes open.
