@@ -2,6 +2,16 @@
 
 #include "CCBReader.h"
 #include "CCNodeLoaderLibrary.h"
+#include "ccb/CCBActionLoader.h"
+#include "ccb/CCBButtonLoader.h"
+#include "ccb/CCBCheckBoxLoader.h"
+#include "ccb/CCBClippingNodeLoader.h"
+#include "ccb/CCBEditBoxLoader.h"
+#include "ccb/CCBMusicLoader.h"
+#include "ccb/CCBSButtonLoader.h"
+#include "ccb/CCBSliderLoader.h"
+#include "ccb/CCBSpriteBatchNodeLoader.h"
+#include "ccb/CCLayoutBoxLoader.h"
 
 namespace {
 
@@ -16,6 +26,16 @@ CCNodeLoaderLibrary* CCBLoader::getLib()
     if (s_library) return s_library;
     s_library = CCNodeLoaderLibrary::createDefault();
     s_library->retain();
+    s_library->registerCCNodeLoader("CCBSlider", CCBSliderLoader::loader());
+    s_library->registerCCNodeLoader("CCBButton", CCBButtonLoader::loader());
+    s_library->registerCCNodeLoader("CCBClippingNode", CCBClippingNodeLoader::loader());
+    s_library->registerCCNodeLoader("CCLayoutBox", CCLayoutBoxLoader::loader());
+    s_library->registerCCNodeLoader("CCBEditBox", CCBEditBoxLoader::loader());
+    s_library->registerCCNodeLoader("CCBSButton", CCBSButtonLoader::loader());
+    s_library->registerCCNodeLoader("CCBSpriteBatchNode", CCBSpriteBatchNodeLoader::loader());
+    s_library->registerCCNodeLoader("CCBCheckBox", CCBCheckBoxLoader::loader());
+    s_library->registerCCNodeLoader("CCBMusic", CCBMusicLoader::loader());
+    s_library->registerCCNodeLoader("CCBAction", CCBActionLoader::loader());
     CCBReader::setSubFileLoader(&readNestedFile);
     CCBReader::setScriptLibrary(s_library);
     return s_library;
