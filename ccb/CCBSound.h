@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Sounds named in scene files live under "res/snd/": the name "snd_x.mp3" plays "res/snd/snd_x.mp3", resolved to a
-// full path by the file utilities. An empty name plays nothing; a missing file is the audio engine's to report.
+// Sounds named in scene files live under "res/snd/": the name "snd_x.mp3" plays "res/snd/snd_x.mp3", which the
+// audio engine resolves through the file utilities (search paths, then the resource root). An empty name plays nothing; a missing file is the audio engine's to report.
 class CCBSound {
 public:
     static std::string pathFor(const std::string& name);  // "res/snd/" + name

@@ -56,10 +56,7 @@ protected:
     }
 
     static SimpleAudioEngine* audio() { return SimpleAudioEngine::sharedEngine(); }
-    static std::string soundPath(const char* name)
-    {
-        return CCFileUtils::sharedFileUtils()->fullPathForFilename((std::string("res/snd/") + name).c_str());
-    }
+    static std::string soundPath(const char* name) { return std::string("res/snd/") + name; }
     // How many journal lines start with the call and end with the path (and its mode).
     static int played(const std::string& call, const std::string& ending)
     {
