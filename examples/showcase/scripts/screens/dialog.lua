@@ -5,7 +5,6 @@
 -- in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local SCREEN = "res/scenes/dialog_screen.scene"
 
 local MSG_OPEN, MSG_YES, MSG_NO, MSG_CLOSE, MSG_CHECK = 1, 2, 3, 4, 5
@@ -30,7 +29,10 @@ function screen.create(back)
     local layer = display.colorLayer({24, 30, 44}, width, height)
     local root = CCBReader:create():readNodeGraphFromFile(SCREEN)
     if not root then
-        layer:addChild(CCLabelTTF:create("cannot read " .. SCREEN .. " (see the log)", "", 20))
+        local message = CCLabelTTF:create("cannot read " .. SCREEN .. " (see the log)", "", 20)
+        message:setPosition(width * 0.5, height * 0.5)
+        layer:addChild(message)
+        display.backSquare(layer, back)
         return layer
     end
     layer:addChild(root)
@@ -82,12 +84,7 @@ function screen.create(back)
         if event == "exit" then bus:unregisterGameMessageHandler() end
     end)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 4)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 
