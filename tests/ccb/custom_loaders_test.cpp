@@ -283,10 +283,10 @@ TEST_F(CustomLoadersTest, LayoutBoxGeometry)
         CCLayoutBox* box = CCLayoutBox::create();
         box->setDirection(c.direction);
         box->setSpacing(c.spacing);
-        for (const Child& spec : c.children) {
+        for (const Child& shape : c.children) {
             CCNode* child = CCNode::create();
-            child->setContentSize(CCSize(spec.w, spec.h));
-            child->setAnchorPoint(CCPoint(spec.ax, spec.ay));
+            child->setContentSize(CCSize(shape.w, shape.h));
+            child->setAnchorPoint(CCPoint(shape.ax, shape.ay));
             box->addChild(child);
         }
         box->layout();
