@@ -46,7 +46,7 @@ const CustomLuaBinding::Module kModules[] = {
     /*  1 */ {"LuaExtensions", LuaExtensions::open},
     /*  2 */ {"EngineExtras", tolua_EngineExtras_open},  // cryptography, native dialogs, HTTP request, network
     /*  3 */ {"QVWidget", tolua_QVWidget_open},
-    /*  4 */ {"GameMessage", nullptr},
+    /*  4 */ {"GameMessage", tolua_GameMessage_open},
     /*  5 */ {"LuaNodeConverter", tolua_LuaNodeConverter_open},
     /*  6 */ {"FileUtils", nullptr},
     /*  7 */ {"UniqueUtils", nullptr},

@@ -13,5 +13,6 @@ return {
     "gif",
     "controls",
     "scenefile",
+    "dialog",
     "widgets",
 }
