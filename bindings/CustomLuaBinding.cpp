@@ -4,6 +4,7 @@
 
 #include "CCLog.h"
 #include "bindings/LuaExtensions.h"
+#include "utils/FileUtilsScript.h"
 
 // The openers of every row, built or not: a module joins the table by replacing nullptr with its opener below.
 int tolua_EngineExtras_open(lua_State*);
@@ -48,14 +49,14 @@ const CustomLuaBinding::Module kModules[] = {
     /*  3 */ {"QVWidget", tolua_QVWidget_open},
     /*  4 */ {"GameMessage", nullptr},
     /*  5 */ {"LuaNodeConverter", tolua_LuaNodeConverter_open},
-    /*  6 */ {"FileUtils", nullptr},
-    /*  7 */ {"UniqueUtils", nullptr},
+    /*  6 */ {"FileUtils", FileUtilsScript::open},
+    /*  7 */ {"UniqueUtils", tolua_UniqueUtils_open},
     /*  8 */ {"SkeletonUtils", nullptr},
     /*  9 */ {"NodeUtils", nullptr},
     /* 10 */ {"AnimateUtils", nullptr},
-    /* 11 */ {"DateTimeUtils", nullptr},
+    /* 11 */ {"DateTimeUtils", tolua_DateTimeUtils_open},
     /* 12 */ {"InteractUtils", tolua_InteractUtils_open},
-    /* 13 */ {"ImageUtils", nullptr},
+    /* 13 */ {"ImageUtils", tolua_ImageUtils_open},
     /* 14 */ {"GlUtils", nullptr},
     /* 15 */ {"ShaderUtils", nullptr},
     /* 16 */ {"BridgeUtils", tolua_BridgeUtils_open},
