@@ -13,6 +13,7 @@
 #include "utils/ImageUtils.h"
 
 QV_LUA_TEST_FILE(FileUtilsScripts, "utils/file_utils_test.lua");
+QV_LUA_TEST_FILE(NodeUtilsScripts, "utils/node_utils_test.lua");
 
 namespace {
 

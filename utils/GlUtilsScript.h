@@ -1,0 +1,18 @@
+#ifndef QV_UTILS_GLUTILSSCRIPT_H
+#define QV_UTILS_GLUTILSSCRIPT_H
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include "ccTypes.h"
+
+// The script forms of GlUtils' polygon calls: the points come as a Lua list of CCPoint (checked before anything is
+// drawn, "error in function 'drawPoly': ..." otherwise), and at most the listed points are drawn whatever the count.
+namespace glutilsscript {
+
+void drawPolyFromList(lua_State* L, lua_Object points, unsigned int count, bool closed);
+void drawSolidPolyFromList(lua_State* L, lua_Object points, unsigned int count, const ccColor4F& color);
+
+}  // namespace glutilsscript
+
+#endif
