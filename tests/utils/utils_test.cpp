@@ -14,6 +14,7 @@
 
 QV_LUA_TEST_FILE(FileUtilsScripts, "utils/file_utils_test.lua");
 QV_LUA_TEST_FILE(NodeUtilsScripts, "utils/node_utils_test.lua");
+QV_LUA_TEST_FILE(AnimateUtilsScripts, "utils/animate_utils_test.lua");
 
 namespace {
 
