@@ -11,6 +11,7 @@
 #include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCMatrixStack.h"
+#include "CCVertexSubmit.h"
 #include "bindings/BridgeUtils.h"
 #include "ccGLStateCache.h"
 
@@ -36,7 +37,8 @@ int& pushedMatrices()
     return pushed;
 }
 
-// The one place this class sets up a vertex array: client memory, so no buffer object may stay bound.
+// The one place this class points an attribute itself: the script chooses size, type and stride freely, which the
+// engine's fixed vertex formats (CCVertexSubmit) do not cover. Client memory, so no buffer object may stay bound.
 void pointAttribute(unsigned int index, int size, unsigned int type, bool normalized, int stride, const void* pointer)
 {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -89,7 +91,7 @@ void GlUtils::lineWidth(float width) { glLineWidth(width); }
 void GlUtils::activeTexture(unsigned int unit) { glActiveTexture(unit); }
 void GlUtils::bindTexture(unsigned int target, unsigned int texture) { glBindTexture(target, texture); }
 void GlUtils::clearColor(float red, float green, float blue, float alpha) { glClearColor(red, green, blue, alpha); }
-void GlUtils::drawArrays(unsigned int mode, int first, int count) { glDrawArrays(mode, first, count); }
+void GlUtils::drawArrays(unsigned int mode, int first, int count) { ccGLDrawArrays(mode, first, count); }
 
 void GlUtils::vertexAttribPointer(unsigned int index, int size, unsigned int type, bool normalized, int stride,
                                   const void* pointer)

@@ -17,8 +17,7 @@ void SkeletonEvent::listenTo(CCArmature* armature)
     if (armature == m_armature) return;
     stopListening();
     if (!armature) return;
-    armature->retain();
-    m_armature = armature;
+    m_armature.reset(armature);
     armature->getAnimation()->setMovementEventCallFunc(this,
                                                        movementEvent_selector(SkeletonEvent::handleMovementEvent));
 }
@@ -27,8 +26,7 @@ void SkeletonEvent::stopListening()
 {
     if (!m_armature) return;
     m_armature->getAnimation()->setMovementEventCallFunc(nullptr, nullptr);
-    m_armature->release();
-    m_armature = nullptr;
+    m_armature.reset();
 }
 
 void SkeletonEvent::handleMovementEvent(CCArmature* armature, MovementEventType type, const char* movementID)

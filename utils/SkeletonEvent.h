@@ -3,7 +3,8 @@
 
 #include "CCArmatureAnimation.h"
 #include "CCObject.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
+#include "CCStrongRef.h"
 
 class CCArmature;
 class CCBone;
@@ -35,9 +36,9 @@ public:
 private:
     SkeletonEvent() = default;
 
-    qvframework::widget::QVScriptHandler m_movementHandler;
-    qvframework::widget::QVScriptHandler m_frameHandler;
-    CCArmature* m_armature = nullptr;  // retained while listening
+    CCScriptHandler m_movementHandler;
+    CCScriptHandler m_frameHandler;
+    CCStrongRef<CCArmature> m_armature;  // while listening
 };
 
 #endif

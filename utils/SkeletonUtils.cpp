@@ -6,9 +6,9 @@
 #include "CCSpriteDisplayData.h"
 #include "utils/SkeletonEvent.h"
 
-SkeletonUtils::SkeletonUtils() : m_event(SkeletonEvent::create()) { m_event->retain(); }
+SkeletonUtils::SkeletonUtils() : m_event(SkeletonEvent::create()) {}
 
-SkeletonUtils::~SkeletonUtils() { m_event->release(); }
+SkeletonUtils::~SkeletonUtils() = default;
 
 SkeletonUtils* SkeletonUtils::create()
 {

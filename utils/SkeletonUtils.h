@@ -2,6 +2,7 @@
 #define QV_UTILS_SKELETONUTILS_H
 
 #include "CCObject.h"
+#include "CCStrongRef.h"
 
 class CCArmature;
 class CCBone;
@@ -34,7 +35,7 @@ public:
 private:
     SkeletonUtils();
 
-    SkeletonEvent* m_event;  // retained
+    CCStrongRef<SkeletonEvent> m_event;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
 #include "ccGLStateCache.h"
+#include "CCVertexSubmit.h"
 
 namespace qvframework {
 namespace widget {
@@ -68,12 +69,9 @@ void QVColorView::draw()
     if (!program) return;
     program->use();
     program->setUniformsForBuiltins();
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_vertices);
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, m_colors);
+    ccGLPointVertices(ccVertexArrays().positions(m_vertices).colors(m_colors));
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace widget

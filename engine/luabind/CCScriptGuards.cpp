@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "CCScriptHandler.h"
 #include "CCScriptPointList.h"
 #include "CCScriptSupport.h"
 
@@ -21,23 +22,15 @@ namespace {
 class ScheduledHandler {
 public:
     explicit ScheduledHandler(int handler) : m_handler(handler) {}
-    ScheduledHandler(const ScheduledHandler&) = delete;
-    ScheduledHandler& operator=(const ScheduledHandler&) = delete;
-    ~ScheduledHandler()
-    {
-        if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->removeScriptHandler(m_handler);
-        }
-    }
     void call(float dt) const
     {
         if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->executeSchedule(m_handler, dt);
+            engine->executeSchedule(m_handler.get(), dt);
         }
     }
 
 private:
-    int m_handler;
+    CCScriptHandler m_handler;
 };
 
 bool isAncestorOrSelf(const CCNode* node, const CCNode* of)

@@ -18,6 +18,7 @@
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "ccGLStateCache.h"
+#include "CCVertexSubmit.h"
 
 namespace {
 
@@ -118,7 +119,6 @@ CCSprite::~CCSprite()
 {
     // Children that outlive this sprite must not keep drawing through its batch.
     if (m_pobBatchNode) setBatchNode(nullptr);
-    CC_SAFE_RELEASE(m_pobTexture);
 }
 
 bool CCSprite::init() { return initWithTexture(nullptr, CCRectZero, false); }
@@ -183,7 +183,7 @@ void CCSprite::setTexture(CCTexture2D* texture)
         return;
     }
     if (texture == m_pobTexture) return;
-    CC_ASSIGN_RETAINED(m_pobTexture, texture);
+    m_pobTexture.reset(texture);
     updateBlendFunc();
     setTextureCoords(m_obRect);
 }
@@ -427,17 +427,6 @@ void CCSprite::draw()
     m_pShaderProgram->setUniformsForBuiltins();
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
     ccGLBindTexture2D(m_pobTexture->getName());
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    // The quad is client memory: a buffer object left bound by other code would turn the pointers into offsets.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(ccV3F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(&m_sQuad.tl);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, colors));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, texCoords));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(&m_sQuad.tl);
+    ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -46,13 +46,14 @@ CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture, un
     return makeBatch([&](CCSpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
 }
 
+CCSpriteBatchNode::CCSpriteBatchNode() = default;
+
 CCSpriteBatchNode::~CCSpriteBatchNode()
 {
     // Sprites that outlive the batch draw themselves again.
     if (m_pChildren) {
         for (CCObject* object : *m_pChildren) static_cast<CCSprite*>(object)->setBatchNode(nullptr);
     }
-    CC_SAFE_RELEASE(m_pobTextureAtlas);
 }
 
 bool CCSpriteBatchNode::init() { return CCNode::init(); }
@@ -71,8 +72,7 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capac
         delete atlas;
         return false;
     }
-    CC_SAFE_RELEASE(m_pobTextureAtlas);
-    m_pobTextureAtlas = atlas;
+    m_pobTextureAtlas.adopt(atlas);
     if (CCEGLView::sharedOpenGLView()->isOpenGLReady()) {
         setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     }

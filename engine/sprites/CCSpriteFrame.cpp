@@ -45,7 +45,7 @@ CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRe
                                                                        originalSize); });
 }
 
-CCSpriteFrame::~CCSpriteFrame() { CC_SAFE_RELEASE(m_pobTexture); }
+CCSpriteFrame::~CCSpriteFrame() = default;
 
 bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rect)
 {
@@ -101,4 +101,4 @@ CCTexture2D* CCSpriteFrame::getTexture()
     return m_pobTexture;
 }
 
-void CCSpriteFrame::setTexture(CCTexture2D* texture) { CC_ASSIGN_RETAINED(m_pobTexture, texture); }
+void CCSpriteFrame::setTexture(CCTexture2D* texture) { m_pobTexture.reset(texture); }

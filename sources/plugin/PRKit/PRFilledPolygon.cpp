@@ -8,6 +8,7 @@
 #include "CCTexture2D.h"
 #include "ccGLStateCache.h"
 #include "sources/plugin/PRKit/PRRatcliffTriangulator.h"
+#include "CCVertexSubmit.h"
 
 PRFilledPolygon* PRFilledPolygon::create(CCPointArray* points, CCTexture2D* texture)
 {
@@ -97,9 +98,7 @@ void PRFilledPolygon::draw()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_trianglePoints.data());
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, m_textureCoordinates.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_trianglePoints.size()));
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(
+        ccVertexArrays().positions(m_trianglePoints.data()).texCoords(m_textureCoordinates.data()));
+    ccGLDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_trianglePoints.size()));
 }

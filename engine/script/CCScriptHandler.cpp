@@ -1,18 +1,15 @@
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 #include "CCScriptSupport.h"
 
-namespace qvframework {
-namespace widget {
-
-void QVScriptHandler::set(int handler)
+void CCScriptHandler::set(int handler)
 {
     if (handler == m_handler) return;
     reset();
     m_handler = handler;
 }
 
-void QVScriptHandler::reset()
+void CCScriptHandler::reset()
 {
     if (m_handler == 0) return;
     if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
@@ -21,5 +18,9 @@ void QVScriptHandler::reset()
     m_handler = 0;
 }
 
-}  // namespace widget
-}  // namespace qvframework
+int CCScriptHandler::take()
+{
+    const int handler = m_handler;
+    m_handler = 0;
+    return handler;
+}
