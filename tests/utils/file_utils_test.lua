@@ -125,7 +125,8 @@ t.case("identifiers are random and well formed", function()
     local seen = {}
     for _ = 1, 50 do
         local id = UniqueUtils:newGUID()
-        t.assert_true(id:match("^%x%x%x%x%x%x%x%x%-%x%x%x%x%-4%x%x%x%-[89ab]%x%x%x%-%x%x%x%x%x%x%x%x%x%x%x%x$") ~= nil, id)
+        local form = "^%x%x%x%x%x%x%x%x%-%x%x%x%x%-4%x%x%x%-[89ab]%x%x%x%-%x%x%x%x%x%x%x%x%x%x%x%x$"
+        t.assert_true(id:match(form) ~= nil, id)
         t.assert_eq(id, id:lower())
         t.assert_true(not seen[id], "repeated " .. id)
         seen[id] = true
