@@ -1,4 +1,4 @@
-#include "CCTextScriptGuards.h"
+#include "CCLabelsScript.h"
 
 #include "CCLuaStack.h"
 

@@ -1,5 +1,5 @@
-#ifndef QV_NET_CCHTTPNETHELPERBINDING_H
-#define QV_NET_CCHTTPNETHELPERBINDING_H
+#ifndef QV_NET_CCHTTPNETHELPERSCRIPT_H
+#define QV_NET_CCHTTPNETHELPERSCRIPT_H
 
 // What the script module of the codec (tolua_CCHttpNetHelper_open: INT64, NETRECORDINFO, NetWriter, NetReader) is
 // compiled against. The writer's and reader's operations are class-wide; the module binds them as methods of the

@@ -1,4 +1,4 @@
-#include "widget/QVWidgetScriptSupport.h"
+#include "widget/QVWidgetScript.h"
 
 #include <typeinfo>
 

@@ -1,4 +1,4 @@
-#include "CCSceneScriptGuards.h"
+#include "CCSceneFilesScript.h"
 
 #include "CCLuaStack.h"
 #include "CCString.h"

@@ -1,8 +1,8 @@
-#ifndef QV_CCCONTROLSCRIPTGUARDS_H
-#define QV_CCCONTROLSCRIPTGUARDS_H
+#ifndef QV_CCCONTROLSSCRIPT_H
+#define QV_CCCONTROLSSCRIPT_H
 
 // What the controls module of the engine's bindings (CCControls.pkg) compiles against, and the calls that take
-// script functions. Errors are raised with lua_error, as in CCScriptGuards.h.
+// script functions. Errors are raised with lua_error, as in QVEngineScript.h.
 
 #include <lua.hpp>
 #include <tolua++.h>

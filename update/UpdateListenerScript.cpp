@@ -1,13 +1,7 @@
-#include "update/UpdateScriptBindings.h"
+#include "update/UpdateListenerScript.h"
 
 #include "CCLuaStack.h"
-#include "update/AssetsManagerEx.h"
 #include "update/UpdateListener.h"
-
-void assetsManagerRegisterScriptHandler(AssetsManagerEx* self, lua_State* L, lua_Object function)
-{
-    self->registerScriptHandler(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandler"));
-}
 
 void updateListenerRegisterError(UpdateListener* self, lua_State* L, lua_Object function)
 {

@@ -1,4 +1,4 @@
-#include "sources/net/CCHttpNetHelperBinding.h"
+#include "sources/net/CCHttpNetHelperScript.h"
 
 #include <lua.hpp>
 

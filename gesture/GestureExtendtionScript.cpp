@@ -1,4 +1,4 @@
-#include "gesture/GestureScriptBindings.h"
+#include "gesture/GestureExtendtionScript.h"
 
 #include "CCLuaStack.h"
 #include "gesture/QVGestureLayer.h"

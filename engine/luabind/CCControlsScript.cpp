@@ -1,4 +1,4 @@
-#include "CCControlScriptGuards.h"
+#include "CCControlsScript.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "sources/net/EngineExtrasBinding.h"
+#include "EngineExtrasScript.h"
 
 #include <tolua++.h>
 

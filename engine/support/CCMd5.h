@@ -1,16 +1,14 @@
-#ifndef QV_NET_MD5_H
-#define QV_NET_MD5_H
+#ifndef QV_CCMD5_H
+#define QV_CCMD5_H
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace NetDataLogic {
-
 // The RFC 1321 message digest, fed incrementally so that a secret suffix can be hashed without ever being copied next
 // to the text it signs.
-class Md5 {
+class CCMd5 {
 public:
     using Digest = std::array<uint8_t, 16>;
 
@@ -32,6 +30,5 @@ private:
     size_t m_blockUsed = 0;
 };
 
-} // namespace NetDataLogic
 
 #endif

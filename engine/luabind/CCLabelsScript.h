@@ -1,9 +1,9 @@
-#ifndef QV_CCTEXTSCRIPTGUARDS_H
-#define QV_CCTEXTSCRIPTGUARDS_H
+#ifndef QV_CCLABELSSCRIPT_H
+#define QV_CCLABELSSCRIPT_H
 
 // What the label, menu and clipping modules of the engine's bindings (CCLabels.pkg, CCMenus.pkg, CCClipping.pkg)
 // compile against, and the checked forms of their calls that take script functions or could pass a script's mistake
-// on to the engine. Errors are raised with lua_error, as in CCScriptGuards.h.
+// on to the engine. Errors are raised with lua_error, as in QVEngineScript.h.
 
 #include <lua.hpp>
 #include <tolua++.h>

@@ -1,4 +1,4 @@
-#include "sources/physics/GBox2D/LuaGBox2DGuards.h"
+#include "sources/physics/GBox2D/LuaGBox2DScript.h"
 
 #include <vector>
 

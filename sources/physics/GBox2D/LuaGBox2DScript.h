@@ -1,5 +1,5 @@
-#ifndef QV_GBOX2D_LUAGBOX2DGUARDS_H
-#define QV_GBOX2D_LUAGBOX2DGUARDS_H
+#ifndef QV_GBOX2D_LUAGBOX2DSCRIPT_H
+#define QV_GBOX2D_LUAGBOX2DSCRIPT_H
 
 // What the physics binding modules (LuaGBox2D.pkg, LuaBox2D.pkg) compile against: the headers they name, and the
 // script-facing forms of calls that take a script function or that Box2D 2.2.1 spelled differently.

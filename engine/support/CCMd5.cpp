@@ -1,9 +1,7 @@
-#include "sources/net/Md5.h"
+#include "CCMd5.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace NetDataLogic {
 
 namespace {
 
@@ -30,7 +28,7 @@ uint32_t loadLittleEndian(const uint8_t* p)
 
 } // namespace
 
-void Md5::transform(const uint8_t block[64])
+void CCMd5::transform(const uint8_t block[64])
 {
     uint32_t words[16];
     for (int i = 0; i < 16; ++i) words[i] = loadLittleEndian(block + 4 * i);
@@ -58,7 +56,7 @@ void Md5::transform(const uint8_t block[64])
     m_state[3] += d;
 }
 
-void Md5::update(const void* data, size_t count)
+void CCMd5::update(const void* data, size_t count)
 {
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     m_bitCount += uint64_t(count) * 8;
@@ -75,7 +73,7 @@ void Md5::update(const void* data, size_t count)
     }
 }
 
-Md5::Digest Md5::finish()
+CCMd5::Digest CCMd5::finish()
 {
     // The length is that of the message alone, so it is captured before the padding is fed through update().
     uint8_t length[8];
@@ -93,7 +91,7 @@ Md5::Digest Md5::finish()
     return digest;
 }
 
-std::string Md5::finishHex()
+std::string CCMd5::finishHex()
 {
     static const char kHex[] = "0123456789abcdef";
     std::string text;
@@ -104,11 +102,10 @@ std::string Md5::finishHex()
     return text;
 }
 
-std::string Md5::hexDigest(const std::string& text)
+std::string CCMd5::hexDigest(const std::string& text)
 {
-    Md5 md5;
+    CCMd5 md5;
     md5.update(text);
     return md5.finishHex();
 }
 
-} // namespace NetDataLogic

@@ -1,5 +1,5 @@
-#ifndef QV_CCSCRIPTGUARDS_H
-#define QV_CCSCRIPTGUARDS_H
+#ifndef QV_QVENGINESCRIPT_H
+#define QV_QVENGINESCRIPT_H
 
 // What the engine's binding module (QVEngine.pkg) compiles against: the engine headers it names, and the checked
 // forms of the calls a script could get wrong.
@@ -126,5 +126,15 @@ inline int ccscriptIsString(lua_State* L, int index, int hasDefault, tolua_Error
 
 // The generated code calls the guards by their script names, unqualified.
 using namespace ccscript;
+
+// The engine's script interface, opened in every state the script engine makes: the classes of QVEngine.pkg under
+// their C++ names (CCNode:create(), CCDirector:sharedDirector(), ccp(1, 2)...), the script types of their dynamic C++
+// types (so that a CCLayer reached through getParent() is a CCLayer in the script), and CCImage:create().
+//
+// The library's binding modules are opened on top of these at launch, by CustomLuaBinding.
+class CCEngineBindings {
+public:
+    static void open(lua_State* L);
+};
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef QV_CCSCENESCRIPTGUARDS_H
-#define QV_CCSCENESCRIPTGUARDS_H
+#ifndef QV_CCSCENEFILESSCRIPT_H
+#define QV_CCSCENEFILESSCRIPT_H
 
 // The checked script forms of the scene-file reader, the armature and the script value containers (bound by
 // CCSceneFiles.pkg). Errors are raised with lua_error, so parameters are pointers and numbers only.

@@ -1,8 +1,8 @@
-#include "sources/net/CCCrypto.h"
+#include "CCCrypto.h"
 
 #include <cstdint>
 
-#include "sources/net/Md5.h"
+#include "CCMd5.h"
 
 namespace {
 
@@ -18,9 +18,11 @@ int sextet(char c)
     return -1;
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
 }  // namespace
 
-std::string CCCrypto::md5Hex(const std::string& data) { return NetDataLogic::Md5::hexDigest(data); }
+std::string CCCrypto::md5Hex(const std::string& data) { return CCMd5::hexDigest(data); }
 
 std::string CCCrypto::encodeBase64(const std::string& data)
 {
@@ -39,25 +41,34 @@ std::string CCCrypto::encodeBase64(const std::string& data)
     return out;
 }
 
-bool CCCrypto::decodeBase64(const std::string& text, std::string& out)
+bool CCCrypto::decodeBase64(const std::string& text, std::string& out, bool whitespaceAllowed)
 {
     out.clear();
-    if (text.size() % 4 != 0) return false;
     std::string decoded;
     decoded.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const int padding = last ? (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=') : 0;
-        uint32_t group = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int value = k >= 4 - padding ? 0 : sextet(text[i + k]);
-            if (value < 0) return false;
-            group = (group << 6) | static_cast<uint32_t>(value);
+    uint32_t bits = 0;
+    int bitCount = 0;
+    size_t symbols = 0;
+    size_t padding = 0;
+    for (char c : text) {
+        if (whitespaceAllowed && isSpace(c)) continue;
+        ++symbols;
+        if (c == '=') {
+            ++padding;
+            continue;
         }
-        decoded += static_cast<char>((group >> 16) & 0xff);
-        if (padding < 2) decoded += static_cast<char>((group >> 8) & 0xff);
-        if (padding < 1) decoded += static_cast<char>(group & 0xff);
+        const int value = sextet(c);
+        if (value < 0 || padding > 0) return false;  // a stray character, or data after the padding
+        bits = (bits << 6) | static_cast<uint32_t>(value);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            decoded += static_cast<char>(bits >> bitCount);
+            bits &= (1u << bitCount) - 1;
+        }
     }
+    if (padding > 2 || bitCount >= 6) return false;
+    if (!whitespaceAllowed && symbols % 4 != 0) return false;
     out.swap(decoded);
     return true;
 }

@@ -1,5 +1,5 @@
-#ifndef QV_NET_ENGINEEXTRASBINDING_H
-#define QV_NET_ENGINEEXTRASBINDING_H
+#ifndef QV_ENGINEEXTRASSCRIPT_H
+#define QV_ENGINEEXTRASSCRIPT_H
 
 // The engine's extra script classes, one binding module: audio, the HTTP request and its client, network
 // reachability, the native dialog and the crypto helper.
@@ -18,7 +18,7 @@
 #include "CCNetwork.h"
 #include "CCToluaBridge.h"
 #include "SimpleAudioEngine.h"
-#include "sources/net/CCCrypto.h"
+#include "CCCrypto.h"
 
 struct lua_State;
 typedef int lua_Object;

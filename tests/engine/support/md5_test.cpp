@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "sources/net/Md5.h"
+#include "CCMd5.h"
 
-using NetDataLogic::Md5;
 
 namespace {
 
@@ -37,7 +36,7 @@ const DigestCase kCases[] = {
 TEST(Md5Test, MatchesKnownDigests)
 {
     for (const DigestCase& c : kCases) {
-        EXPECT_EQ(Md5::hexDigest(c.message), c.digest) << "length " << c.message.size();
+        EXPECT_EQ(CCMd5::hexDigest(c.message), c.digest) << "length " << c.message.size();
     }
 }
 
@@ -46,7 +45,7 @@ TEST(Md5Test, PiecewiseUpdatesGiveTheSameDigestAsOneUpdate)
     // Split points inside a block, on its boundary and just past it, so partially filled blocks are carried over.
     const DigestCase& c = kCases[14];
     for (size_t split : {size_t(0), size_t(1), size_t(63), size_t(64), size_t(65), size_t(500), size_t(999)}) {
-        Md5 md5;
+        CCMd5 md5;
         md5.update(c.message.data(), split);
         md5.update(c.message.data() + split, c.message.size() - split);
         EXPECT_EQ(md5.finishHex(), c.digest) << "split at " << split;
