@@ -5,13 +5,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 namespace {
 

@@ -14,18 +14,6 @@
 
 namespace {
 
-template <class Init>
-CCSpriteBatchNode* makeBatch(Init init)
-{
-    CCSpriteBatchNode* batch = new CCSpriteBatchNode();
-    if (init(batch)) {
-        batch->autorelease();
-        return batch;
-    }
-    delete batch;
-    return nullptr;
-}
-
 void retexture(CCSprite* sprite, CCTexture2D* texture)
 {
     sprite->setTexture(texture);
@@ -38,12 +26,12 @@ void retexture(CCSprite* sprite, CCTexture2D* texture)
 
 CCSpriteBatchNode* CCSpriteBatchNode::create(const char* file, unsigned int capacity)
 {
-    return makeBatch([&](CCSpriteBatchNode* b) { return b->initWithFile(file, capacity); });
+    return ccCreate<CCSpriteBatchNode>([&](CCSpriteBatchNode* b) { return b->initWithFile(file, capacity); });
 }
 
 CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture, unsigned int capacity)
 {
-    return makeBatch([&](CCSpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
+    return ccCreate<CCSpriteBatchNode>([&](CCSpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
 }
 
 CCSpriteBatchNode::CCSpriteBatchNode() = default;
