@@ -4,7 +4,6 @@
 
 #include "CCLog.h"
 #include "bindings/LuaExtensions.h"
-#include "utils/FileUtilsScript.h"
 
 // The openers of every row, built or not: a module joins the table by replacing nullptr with its opener below.
 int tolua_EngineExtras_open(lua_State*);
@@ -49,7 +48,7 @@ const CustomLuaBinding::Module kModules[] = {
     /*  3 */ {"QVWidget", tolua_QVWidget_open},
     /*  4 */ {"GameMessage", nullptr},
     /*  5 */ {"LuaNodeConverter", tolua_LuaNodeConverter_open},
-    /*  6 */ {"FileUtils", FileUtilsScript::open},
+    /*  6 */ {"FileUtils", tolua_FileUtils_open},
     /*  7 */ {"UniqueUtils", tolua_UniqueUtils_open},
     /*  8 */ {"SkeletonUtils", tolua_SkeletonUtils_open},
     /*  9 */ {"NodeUtils", tolua_NodeUtils_open},

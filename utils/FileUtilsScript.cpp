@@ -7,13 +7,14 @@
 
 #include "utils/FileUtils.h"
 
-int tolua_FileUtils_open(lua_State*);
+int tolua_FileUtilsClasses_open(lua_State* L);
 
 namespace {
 
 int writeStringToFile(lua_State* L)
 {
     tolua_Error error;
+    // No C++ object may be alive here: the script error unwinds with longjmp.
     if (!tolua_isusertable(L, 1, "FileUtils", 0, &error) || !lua_isstring(L, 2) || !lua_isstring(L, 3) ||
         !tolua_isboolean(L, 4, 1, &error) || !tolua_isnoobj(L, 5, &error)) {
         return luaL_error(L, "error in function 'writeStringToFile'.\n"
@@ -31,9 +32,9 @@ int writeStringToFile(lua_State* L)
 
 }  // namespace
 
-int FileUtilsScript::open(lua_State* L)
+int tolua_FileUtils_open(lua_State* L)
 {
-    tolua_FileUtils_open(L);
+    tolua_FileUtilsClasses_open(L);
     luaL_getmetatable(L, "FileUtils");
     lua_pushstring(L, "writeStringToFile");
     lua_pushcfunction(L, writeStringToFile);

@@ -4,12 +4,14 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
-class CCArmature;
-class SkeletonEvent;
-class SkeletonUtils;
+#include "CCArmature.h"
+#include "CCBone.h"
+#include "utils/SkeletonEvent.h"
+#include "utils/SkeletonUtils.h"
 
-// The script forms of the skeleton utilities' handler calls: the function argument becomes a handler owned by the
-// event object; nil clears it, any other value that is not a function raises "error in function '<name>': ...".
+// The script half of SkeletonUtils.pkg: the headers its generated code needs, and the script forms of the handler
+// calls. The function argument becomes a handler owned by the event object; nil clears it, and any other value that is
+// not a function raises "error in function '<name>': ...".
 namespace skeletonscript {
 
 void registerArmatureMovementEventHandler(SkeletonUtils* self, lua_State* L, CCArmature* armature,
