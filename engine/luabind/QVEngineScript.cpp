@@ -17,6 +17,7 @@
 #include "CCParallaxNode.h"
 #include "CCSceneFilesScript.h"
 #include "CCScriptHandler.h"
+#include "CCScriptPointList.h"
 #include "CCScriptSupport.h"
 
 namespace {
@@ -79,8 +80,11 @@ void checkDelegate(lua_State* L, const CCNode* delegate, const char* function)
     if (!delegate) fail(L, function, "the delegate is nil");
 }
 
-// Raises unless the value at index is a list of points; nothing is allocated before the check is done.
-void checkPointList(lua_State* L, lua_Object index, const char* function)
+}  // namespace
+
+namespace ccscript {
+
+void checkPointList(lua_State* L, int index, const char* function)
 {
     if (!lua_istable(L, index)) fail(L, function, "a list of CCPoint was expected");
     const int count = static_cast<int>(lua_objlen(L, index));
@@ -94,7 +98,7 @@ void checkPointList(lua_State* L, lua_Object index, const char* function)
     }
 }
 
-std::vector<CCPoint> pointList(lua_State* L, lua_Object index)
+std::vector<CCPoint> pointList(lua_State* L, int index)
 {
     std::vector<CCPoint> points(lua_objlen(L, index));
     for (size_t i = 0; i < points.size(); ++i) {
@@ -104,10 +108,6 @@ std::vector<CCPoint> pointList(lua_State* L, lua_Object index)
     }
     return points;
 }
-
-}  // namespace
-
-namespace ccscript {
 
 void addChild(CCNode* self, lua_State* L, CCNode* child)
 {
