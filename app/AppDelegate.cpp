@@ -14,6 +14,7 @@
 #include "app/ScriptHostDefaults.h"
 #include "app/StartupPaths.h"
 #include "bindings/CustomLuaBinding.h"
+#include "ccb/CCBLoader.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     CCLuaStack* stack = engine->getLuaStack();
     CustomLuaBinding::bindLua(stack->getLuaState());
+    CCBLoader::getLib();  // scripts read scene files with the game's classes from here on
     ScriptHostDefaults::install(stack->getLuaState());
     stack->loadChunksFromZIP(kFrameworkArchive);
     const std::string resolved = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMainScript);

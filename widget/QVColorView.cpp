@@ -1,8 +1,8 @@
 #include "widget/QVColorView.h"
 
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 namespace qvframework {
@@ -68,12 +68,9 @@ void QVColorView::draw()
     if (!program) return;
     program->use();
     program->setUniformsForBuiltins();
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_vertices);
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, m_colors);
+    ccGLPointVertices(ccVertexArrays().positions(m_vertices).colors(m_colors));
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace widget

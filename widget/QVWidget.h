@@ -5,7 +5,7 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 class CCNode;
 class CCTouch;
@@ -120,7 +120,7 @@ private:
     struct Slot {
         CCObject* target = nullptr;
         Selector function = nullptr;
-        QVScriptHandler script;
+        CCScriptHandler script;
     };
     // The user's answer to a moved, ended or cancelled touch: false suppresses the widget's own reaction.
     bool userAllows(Slot<SEL_WidgetTouchEvent>& slot, CCTouch* touch, float duration);

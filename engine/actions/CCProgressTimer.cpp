@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstddef>
 
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 namespace {
@@ -58,12 +58,12 @@ bool CCProgressTimer::initWithSprite(CCSprite* sprite)
     return true;
 }
 
-CCProgressTimer::~CCProgressTimer() { CC_SAFE_RELEASE(m_pSprite); }
+CCProgressTimer::~CCProgressTimer() = default;
 
 void CCProgressTimer::setSprite(CCSprite* sprite)
 {
     if (!sprite || sprite == m_pSprite) return;
-    CC_ASSIGN_RETAINED(m_pSprite, sprite);
+    m_pSprite.reset(sprite);
     setContentSize(sprite->getContentSize());
     updateProgress();
 }
@@ -256,28 +256,15 @@ void CCProgressTimer::draw()
     ccBlendFunc blend = m_pSprite->getBlendFunc();
     ccGLBlendFunc(blend.src, blend.dst);
     ccGLBindTexture2D(m_pSprite->getTexture()->getName());
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    // Client memory: a buffer object left bound by other code would turn the pointers into offsets.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(ccV2F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(m_vertices.data());
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, colors));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, texCoords));
+    ccGLPointVertices(m_vertices.data());
     GLsizei count = static_cast<GLsizei>(m_vertices.size());
     if (m_eType == kCCProgressTimerTypeRadial) {
-        glDrawArrays(GL_TRIANGLE_FAN, 0, count);
-        CC_INCREMENT_GL_DRAWS(1);
+        ccGLDrawArrays(GL_TRIANGLE_FAN, 0, count);
     } else if (!m_bReverseDirection) {
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
-        CC_INCREMENT_GL_DRAWS(1);
+        ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, count);
     } else {
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(m_nFirstStripCount));
-        glDrawArrays(GL_TRIANGLE_STRIP, static_cast<GLsizei>(m_nFirstStripCount),
-                     count - static_cast<GLsizei>(m_nFirstStripCount));
-        CC_INCREMENT_GL_DRAWS(2);
+        const GLsizei firstStrip = static_cast<GLsizei>(m_nFirstStripCount);
+        ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, firstStrip);
+        ccGLDrawArrays(GL_TRIANGLE_STRIP, firstStrip, count - firstStrip);
     }
 }

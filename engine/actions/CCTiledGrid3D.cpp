@@ -1,6 +1,6 @@
 #include "CCTiledGrid3D.h"
 
-#include "CCDrawCounter.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 CCTiledGrid3D* CCTiledGrid3D::create(const ccGridSize& gridSize)
@@ -63,12 +63,6 @@ void CCTiledGrid3D::reuse()
 
 void CCTiledGrid3D::blit()
 {
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
-    // Client memory: buffer objects left bound by other code would turn the pointers into offsets.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, 0, m_tiles.data());
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, m_texCoords.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(ccVertexArrays().positions(&m_tiles.data()->bl).texCoords(m_texCoords.data()));
+    ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), m_indices.data());
 }

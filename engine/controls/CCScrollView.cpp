@@ -48,10 +48,7 @@ CCScrollView* CCScrollView::create(const CCSize& viewSize, CCNode* container)
     return nullptr;
 }
 
-CCScrollView::~CCScrollView()
-{
-    unregisterScrollScriptHandler();
-}
+CCScrollView::~CCScrollView() = default;
 
 bool CCScrollView::init()
 {
@@ -172,20 +169,21 @@ float CCScrollView::getZoomScale() const
 
 void CCScrollView::registerScrollScriptHandler(int handler)
 {
-    unregisterScrollScriptHandler();
-    m_nScrollScriptHandler = handler > 0 ? handler : 0;
+    m_nScrollScriptHandler.set(handler > 0 ? handler : 0);
 }
 
 void CCScrollView::unregisterScrollScriptHandler()
 {
-    releaseScriptHandler(&m_nScrollScriptHandler);
+    m_nScrollScriptHandler.reset();
 }
 
 void CCScrollView::scrolled()
 {
     if (m_pDelegate) m_pDelegate->scrollViewDidScroll(this);
     CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (engine && m_nScrollScriptHandler) engine->executeObjectEvent(m_nScrollScriptHandler, this, "CCScrollView");
+    if (engine && m_nScrollScriptHandler.isSet()) {
+        engine->executeObjectEvent(m_nScrollScriptHandler.get(), this, "CCScrollView");
+    }
 }
 
 CCRect CCScrollView::getViewRect()

@@ -83,7 +83,7 @@ public:
     CCScrollViewDelegate* getDelegate() const { return m_pDelegate; }
     void registerScrollScriptHandler(int handler);
     void unregisterScrollScriptHandler();
-    int getScrollScriptHandler() const { return m_nScrollScriptHandler; }
+    int getScrollScriptHandler() const { return m_nScrollScriptHandler.get(); }
 
     // True when the node (a descendant of the container) overlaps the view.
     bool isNodeVisible(CCNode* node);
@@ -120,7 +120,7 @@ protected:
     CCPoint m_tTouchStart;
     CCPoint m_tScrollDistance;
     CCScrollViewDelegate* m_pDelegate = nullptr;
-    int m_nScrollScriptHandler = 0;
+    CCScriptHandler m_nScrollScriptHandler;
 };
 
 #endif

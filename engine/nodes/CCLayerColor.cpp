@@ -1,9 +1,9 @@
 #include "CCLayerColor.h"
 
 #include "CCDirector.h"
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 CCLayerColor* CCLayerColor::create() { return create(ccc4(0, 0, 0, 0)); }
@@ -64,10 +64,7 @@ void CCLayerColor::draw()
     if (!program) return;
     program->use();
     program->setUniformsForBuiltins();
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_Color);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_pSquareVertices);
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, m_pSquareColors);
+    ccGLPointVertices(ccVertexArrays().positions(m_pSquareVertices).colors(m_pSquareColors));
     ccGLBlendFunc(m_tBlendFunc.src, m_tBlendFunc.dst);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

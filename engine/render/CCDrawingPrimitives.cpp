@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 namespace {
@@ -41,10 +41,8 @@ void drawVertices(GLenum mode, const std::vector<ccVertex2F>& vertices, const cc
     s.program->setUniformsForBuiltins();
     s.program->setUniformLocationWith4fv(s.colorLocation, &color.r, 1);
     s.program->setUniformLocationWith1f(s.pointSizeLocation, s.pointSize * CC_CONTENT_SCALE_FACTOR());
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, vertices.data());
-    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(ccVertexArrays().positions(vertices.data()));
+    ccGLDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
 }
 
 void drawOutline(GLenum mode, const std::vector<ccVertex2F>& vertices)

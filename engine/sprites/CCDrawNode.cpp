@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 namespace {
@@ -104,17 +104,6 @@ void CCDrawNode::draw()
     m_pShaderProgram->use();
     m_pShaderProgram->setUniformsForBuiltins();
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    // The vertices are client memory: a buffer object left bound by other code would turn the pointers into offsets.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(ccV2F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(m_vertices.data());
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, colors));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV2F_C4B_T2F, texCoords));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(m_vertices.data());
+    ccGLDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
 }

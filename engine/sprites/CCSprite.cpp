@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "CCArray.h"
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCGridBase.h"
@@ -17,21 +16,10 @@
 #include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 namespace {
-
-template <class Init>
-CCSprite* makeSprite(Init init)
-{
-    CCSprite* sprite = new CCSprite();
-    if (init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
 
 CCGLProgram* spriteProgram()
 {
@@ -74,37 +62,37 @@ ccV3F_C4B_T2F_Quad inEyeSpace(const ccV3F_C4B_T2F_Quad& quad, const CCMat4& m)
 
 CCSprite* CCSprite::create()
 {
-    return makeSprite([](CCSprite* s) { return s->init(); });
+    return ccCreate<CCSprite>([](CCSprite* s) { return s->init(); });
 }
 
 CCSprite* CCSprite::create(const char* file)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithFile(file); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithFile(file); });
 }
 
 CCSprite* CCSprite::create(const char* file, const CCRect& rect)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithFile(file, rect); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithFile(file, rect); });
 }
 
 CCSprite* CCSprite::createWithTexture(CCTexture2D* texture)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithTexture(texture); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithTexture(texture); });
 }
 
 CCSprite* CCSprite::createWithTexture(CCTexture2D* texture, const CCRect& rect)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithTexture(texture, rect); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithTexture(texture, rect); });
 }
 
 CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithSpriteFrame(frame); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 CCSprite* CCSprite::createWithSpriteFrameName(const char* name)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithSpriteFrameName(name); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 CCSprite::CCSprite()
@@ -118,7 +106,6 @@ CCSprite::~CCSprite()
 {
     // Children that outlive this sprite must not keep drawing through its batch.
     if (m_pobBatchNode) setBatchNode(nullptr);
-    CC_SAFE_RELEASE(m_pobTexture);
 }
 
 bool CCSprite::init() { return initWithTexture(nullptr, CCRectZero, false); }
@@ -183,7 +170,7 @@ void CCSprite::setTexture(CCTexture2D* texture)
         return;
     }
     if (texture == m_pobTexture) return;
-    CC_ASSIGN_RETAINED(m_pobTexture, texture);
+    m_pobTexture.reset(texture);
     updateBlendFunc();
     setTextureCoords(m_obRect);
 }
@@ -427,17 +414,6 @@ void CCSprite::draw()
     m_pShaderProgram->setUniformsForBuiltins();
     ccGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
     ccGLBindTexture2D(m_pobTexture->getName());
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    // The quad is client memory: a buffer object left bound by other code would turn the pointers into offsets.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const GLsizei stride = sizeof(ccV3F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(&m_sQuad.tl);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, colors));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, texCoords));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(&m_sQuad.tl);
+    ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

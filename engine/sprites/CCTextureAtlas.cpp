@@ -1,37 +1,13 @@
 #include "CCTextureAtlas.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "CCConfiguration.h"
-#include "CCDrawCounter.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 #include "ccMacros.h"
-
-namespace {
-
-// 16-bit indices reach 65536 vertices, four per quad.
-const unsigned int kMaxShortIndexQuads = 16384;
-
-template <class Index>
-void fillIndices(std::vector<Index>& indices, unsigned int quads)
-{
-    indices.resize(static_cast<size_t>(quads) * 6);
-    for (unsigned int i = 0; i < quads; ++i) {
-        Index base = static_cast<Index>(i * 4);
-        Index* q = &indices[static_cast<size_t>(i) * 6];
-        q[0] = base;
-        q[1] = static_cast<Index>(base + 1);
-        q[2] = static_cast<Index>(base + 2);
-        q[3] = static_cast<Index>(base + 3);
-        q[4] = static_cast<Index>(base + 2);
-        q[5] = static_cast<Index>(base + 1);
-    }
-}
-
-}  // namespace
 
 CCTextureAtlas* CCTextureAtlas::create(const char* file, unsigned int capacity)
 {
@@ -55,7 +31,7 @@ CCTextureAtlas* CCTextureAtlas::createWithTexture(CCTexture2D* texture, unsigned
     return nullptr;
 }
 
-CCTextureAtlas::~CCTextureAtlas() { CC_SAFE_RELEASE(m_pTexture); }
+CCTextureAtlas::~CCTextureAtlas() = default;
 
 bool CCTextureAtlas::initWithFile(const char* file, unsigned int capacity)
 {
@@ -72,7 +48,7 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
     return true;
 }
 
-void CCTextureAtlas::setTexture(CCTexture2D* texture) { CC_ASSIGN_RETAINED(m_pTexture, texture); }
+void CCTextureAtlas::setTexture(CCTexture2D* texture) { m_pTexture.reset(texture); }
 
 void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad& quad, unsigned int index)
 {
@@ -107,23 +83,11 @@ void CCTextureAtlas::resizeCapacity(unsigned int capacity)
 void CCTextureAtlas::buildIndices()
 {
     unsigned int capacity = getCapacity();
-    fillIndices(m_shortIndices, std::min(capacity, kMaxShortIndexQuads));
-    bool wide = capacity > kMaxShortIndexQuads &&
+    ccFillQuadIndices(m_shortIndices, std::min(capacity, kCCMaxShortIndexQuads));
+    bool wide = capacity > kCCMaxShortIndexQuads &&
                 CCConfiguration::sharedConfiguration()->checkForGLExtension("GL_OES_element_index_uint");
-    if (wide) fillIndices(m_intIndices, capacity);
+    if (wide) ccFillQuadIndices(m_intIndices, capacity);
     else std::vector<GLuint>().swap(m_intIndices);
-}
-
-void CCTextureAtlas::pointAttributesAt(unsigned int quadIndex)
-{
-    const GLsizei stride = sizeof(ccV3F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(&m_quads[quadIndex]);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, vertices));
-    glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, colors));
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(ccV3F_C4B_T2F, texCoords));
 }
 
 void CCTextureAtlas::drawNumberOfQuads(unsigned int count, unsigned int start)
@@ -131,20 +95,14 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int count, unsigned int start)
     CCAssert(start + count <= m_uTotalQuads, "drawNumberOfQuads: range out of bounds");
     if (count == 0 || !m_pTexture) return;
     ccGLBindTexture2D(m_pTexture->getName());
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
-    // The quads are client memory: a buffer object left bound by other code would turn the pointers into offsets.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    if (count > kMaxShortIndexQuads && !m_intIndices.empty()) {
-        pointAttributesAt(start);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, m_intIndices.data());
-        CC_INCREMENT_GL_DRAWS(1);
+    if (count > kCCMaxShortIndexQuads && !m_intIndices.empty()) {
+        ccGLPointVertices(&m_quads[start].tl);
+        ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), m_intIndices.data());
         return;
     }
-    for (unsigned int done = 0; done < count; done += kMaxShortIndexQuads) {
-        unsigned int chunk = std::min(count - done, kMaxShortIndexQuads);
-        pointAttributesAt(start + done);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk * 6), GL_UNSIGNED_SHORT, m_shortIndices.data());
-        CC_INCREMENT_GL_DRAWS(1);
+    for (unsigned int done = 0; done < count; done += kCCMaxShortIndexQuads) {
+        unsigned int chunk = std::min(count - done, kCCMaxShortIndexQuads);
+        ccGLPointVertices(&m_quads[start + done].tl);
+        ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk * 6), m_shortIndices.data());
     }
 }

@@ -4,13 +4,13 @@
 #include <unordered_set>
 
 #include "CCConfiguration.h"
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCFontFace.h"
 #include "CCGLProgram.h"
 #include "CCImage.h"
 #include "CCShaderCache.h"
 #include "CCTextLayout.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 #include "ccTypes.h"
 
@@ -233,12 +233,9 @@ void CCTexture2D::drawInRect(const CCRect& rect)
     const GLfloat coordinates[] = {0, m_maxT, m_maxS, m_maxT, 0, 0, m_maxS, 0};
     program->use();
     program->setUniformsForBuiltins();
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
     ccGLBindTexture2D(m_name);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, vertices);
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, coordinates);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(ccVertexArrays().positions(vertices, 2).texCoords(coordinates));
+    ccGLDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 bool CCTexture2D::uploadCleared()

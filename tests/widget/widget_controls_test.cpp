@@ -6,6 +6,7 @@
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
+#include "TestTextures.h"
 #include "WidgetProbe.h"
 #include "WindowTestFixture.h"
 #include "widget/QVButton.h"
@@ -20,9 +21,7 @@ namespace {
 
 CCTexture2D* solid(int width, int height)
 {
-    std::vector<ccColor4B> pixels(width * height, ccc4(255, 255, 255, 255));
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
+    CCTexture2D* texture = newSolidTexture(ccc4(255, 255, 255, 255), width, height);
     texture->autorelease();
     return texture;
 }

@@ -1,11 +1,11 @@
 #include "sources/plugin/PRKit/PRFilledPolygon.h"
 
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCPointArray.h"
 #include "CCShaderCache.h"
 #include "CCTexture2D.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 #include "sources/plugin/PRKit/PRRatcliffTriangulator.h"
 
@@ -97,9 +97,7 @@ void PRFilledPolygon::draw()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     ccGLBlendFunc(m_blendFunc.src, m_blendFunc.dst);
-    ccGLEnableVertexAttribs(kCCVertexAttribFlag_Position | kCCVertexAttribFlag_TexCoords);
-    glVertexAttribPointer(kCCVertexAttrib_Position, 2, GL_FLOAT, GL_FALSE, 0, m_trianglePoints.data());
-    glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, m_textureCoordinates.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_trianglePoints.size()));
-    CC_INCREMENT_GL_DRAWS(1);
+    ccGLPointVertices(
+        ccVertexArrays().positions(m_trianglePoints.data()).texCoords(m_textureCoordinates.data()));
+    ccGLDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_trianglePoints.size()));
 }

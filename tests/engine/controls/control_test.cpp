@@ -14,6 +14,7 @@
 #include "CCTexture2D.h"
 #include "CCTouch.h"
 #include "StubScriptEngine.h"
+#include "TestTextures.h"
 #include "TouchTest.h"
 
 namespace {
@@ -53,10 +54,7 @@ public:
 
 CCSprite* solid(float width, float height)
 {
-    std::vector<ccColor4B> pixels(static_cast<size_t>(width * height), ccc4(255, 255, 255, 255));
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, static_cast<unsigned int>(width),
-                          static_cast<unsigned int>(height), CCSize(width, height));
+    CCTexture2D* texture = newSolidTexture(ccc4(255, 255, 255, 255), static_cast<int>(width), static_cast<int>(height));
     texture->autorelease();
     return CCSprite::createWithTexture(texture);
 }

@@ -42,16 +42,16 @@ function display.onTap(layer, hitTest, onTap)
     layer:setTouchEnabled(true)
 end
 
--- The white back square in the top-left corner of a screen layer: a tap on it calls onBack().
-function display.backSquare(layer, onBack, zOrder)
+-- The white square in a screen's top-left corner that goes back to the menu: a tap on it (or near it) calls back().
+function display.backSquare(layer, back)
     local size = 48
     local _, height = display.size()
     local square = display.colorLayer({255, 255, 255, 220}, size, size)
     square:setPosition(8, height - size - 8)
-    layer:addChild(square, zOrder or 1)
+    layer:addChild(square, 4)
     display.onTap(layer, function(x, y)
         if x <= size + 16 and y >= height - size - 16 then return "back" end
-    end, onBack)
+    end, back)
 end
 
 return display

@@ -13,6 +13,7 @@ return {
     "gif",
     "controls",
     "scenefile",
+    "dialog",
     "widgets",
     "map",
     "levels",

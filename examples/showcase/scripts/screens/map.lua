@@ -56,7 +56,7 @@ function screen.create(back)
     display.backSquare(layer, function()
         zoom:disable()
         back()
-    end, 2)
+    end)
     return layer
 end
 

@@ -123,7 +123,7 @@ function screen.create(back)
         caption(layer, "suck", column * 3, 60)
     end
 
-    display.backSquare(layer, back, 6)
+    display.backSquare(layer, back)
     return layer
 end
 
