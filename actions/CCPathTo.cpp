@@ -1,7 +1,6 @@
 #include "actions/CCPathTo.h"
 
 #include "CCNode.h"
-#include "CCPointArray.h"
 #include "ccMacros.h"
 
 CCPathTo* CCPathTo::create(float duration, CCPointArray* points)
@@ -9,12 +8,10 @@ CCPathTo* CCPathTo::create(float duration, CCPointArray* points)
     return ccCreate<CCPathTo>([&](CCPathTo* path) { return path->initWithDuration(duration, points); });
 }
 
-CCPathTo::~CCPathTo() { CC_SAFE_RELEASE(m_pPoints); }
-
 bool CCPathTo::initWithDuration(float duration, CCPointArray* points)
 {
     if (!points || !CCActionInterval::initWithDuration(duration)) return false;
-    CC_ASSIGN_RETAINED(m_pPoints, points);
+    m_pPoints.reset(points);
     m_count = static_cast<int>(points->count());
     return true;
 }

@@ -5,8 +5,8 @@
 
 #include "CCActionInterval.h"
 #include "CCGeometry.h"
-
-class CCPointArray;
+#include "CCPointArray.h"
+#include "CCStrongRef.h"
 
 // Moves the target at constant speed along the polyline from where it starts through the points in order, ending on
 // the last point. The lengths and key times are measured afresh at every start, so the same action run again through
@@ -17,7 +17,6 @@ class CCPointArray;
 class CCPathTo : public CCActionInterval {
 public:
     static CCPathTo* create(float duration, CCPointArray* points);
-    ~CCPathTo() override;
     bool initWithDuration(float duration, CCPointArray* points);
 
     CCPathTo* copy() const override;
@@ -30,7 +29,7 @@ public:
 
 protected:
     CCPoint m_startPosition;
-    CCPointArray* m_pPoints = nullptr;
+    CCStrongRef<CCPointArray> m_pPoints;
     std::vector<float> m_keyTimes;
     std::vector<float> m_segmentLengths;
     float m_totalLength = 0;

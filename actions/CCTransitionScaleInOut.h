@@ -23,6 +23,7 @@ enum CCTransitionScaleInOutType {
 //
 // Ownership: the render texture, its sprite (a child at z-order 200), the two scene snapshots, the mask sprite and
 // `bg` are retained and released with the transition; modifySprite is one of the snapshots and holds no reference.
+// They are plain pointers because the script surface reads them as variables.
 class CCTransitionScaleInOut : public CCTransitionScene {
 public:
     // Null when the transition scene cannot be initialised (see CCTransitionScene::create).

@@ -40,12 +40,8 @@ QVScrollCoverflow2* QVScrollCoverflow2::create(const CCRect& viewBox, const CCSi
     return makeCoverflow<QVScrollCoverflow2>(viewBox, containerSize, itemDistance, itemScale);
 }
 
-QVScrollCoverflow::~QVScrollCoverflow()
-{
-    CC_SAFE_RELEASE(m_pItems);
-    CC_SAFE_RELEASE(m_pScrollView);
-    CC_SAFE_RELEASE(m_pScrollLayer);
-}
+QVScrollCoverflow::QVScrollCoverflow() = default;
+QVScrollCoverflow::~QVScrollCoverflow() = default;
 
 bool QVScrollCoverflow::init(const CCRect& rect, const CCSize& size, float distance, float scale)
 {
@@ -67,7 +63,7 @@ bool QVScrollCoverflow::init(const CCRect& rect, const CCSize& size, float dista
 void QVScrollCoverflow::initData()
 {
     m_screenSize = CCDirector::sharedDirector()->getWinSize();
-    CC_ASSIGN_RETAINED(m_pItems, CCArray::create());
+    m_pItems.reset(CCArray::create());
     m_itemIndex = 0;
     m_offsetPosition = CCPoint(m_viewSize.width / 2, m_viewSize.height / 2);
 
@@ -75,10 +71,10 @@ void QVScrollCoverflow::initData()
     layer->setAnchorPoint(CCPointZero);
     layer->setPosition(CCPointZero);
     layer->setContentSize(m_containerSize);
-    CC_ASSIGN_RETAINED(m_pScrollLayer, layer);
+    m_pScrollLayer.reset(layer);
 
     if (m_pScrollView) removeChild(m_pScrollView, true);
-    CC_ASSIGN_RETAINED(m_pScrollView, CCScrollView::create(m_viewSize, layer));
+    m_pScrollView.reset(CCScrollView::create(m_viewSize, layer));
     m_pScrollView->setAnchorPoint(CCPointZero);
     m_pScrollView->setContentOffset(CCPointZero, false);
     m_pScrollView->setTouchEnabled(false);
@@ -172,7 +168,7 @@ void QVScrollCoverflow::setOffsetPosition(const CCPoint& p)
     adjustItemScale(CCPointZero);
 }
 
-void QVScrollCoverflow::setScrollLayer(CCLayer* layer) { CC_ASSIGN_RETAINED(m_pScrollLayer, layer); }
+void QVScrollCoverflow::setScrollLayer(CCLayer* layer) { m_pScrollLayer.reset(layer); }
 
 void QVScrollCoverflow::setItemDistance(float distance)
 {

@@ -4,6 +4,7 @@
 #include "CCGeometry.h"
 #include "CCNode.h"
 #include "CCScrollView.h"
+#include "CCStrongRef.h"
 
 class CCArray;
 class CCLayer;
@@ -28,6 +29,7 @@ public:
     // Null when the node cannot be initialised or the distance is not above 0.
     static QVScrollCoverflow* create(const CCRect& viewBox, const CCSize& containerSize, float itemDistance,
                                      float itemScale);
+    QVScrollCoverflow();
     ~QVScrollCoverflow() override;
     bool init(const CCRect& rect, const CCSize& size, float distance, float scale);
     void initData();
@@ -96,12 +98,12 @@ private:
     float m_itemDistance = 1;
     float m_itemScale = 0;
     CCRect m_viewBox;
-    CCLayer* m_pScrollLayer = nullptr;
+    CCStrongRef<CCLayer> m_pScrollLayer;
     int m_itemIndex = 0;
     CCPoint m_offsetPosition;
     CCSize m_screenSize;
-    CCArray* m_pItems = nullptr;
-    CCScrollView* m_pScrollView = nullptr;
+    CCStrongRef<CCArray> m_pItems;
+    CCStrongRef<CCScrollView> m_pScrollView;
 };
 
 // The same row under the accessor names of the second generation of scripts.

@@ -30,16 +30,13 @@ QVZoomController* QVZoomController::controllerWithNode(CCNode* node)
     return ccCreate<QVZoomController>([&](QVZoomController* controller) { return controller->initWithNode(node); });
 }
 
-QVZoomController::~QVZoomController()
-{
-    CC_SAFE_RELEASE(m_pTouches);
-    CC_SAFE_RELEASE(m_pScrollAction);
-}
+QVZoomController::QVZoomController() = default;
+QVZoomController::~QVZoomController() = default;
 
 bool QVZoomController::initWithNode(CCNode* node)
 {
     if (!node || !CCLayer::init()) return false;
-    CC_ASSIGN_RETAINED(m_pTouches, CCArray::create());
+    m_pTouches.reset(CCArray::create());
     m_pNode = node;
     setBoundingRect(CCRect(0, 0, node->getContentSize().width, node->getContentSize().height));
     CCSize window = CCDirector::sharedDirector()->getWinSize();
@@ -236,7 +233,7 @@ void QVZoomController::endScroll(const CCPoint&)
     CCAction* action = CCEaseOut::create(CCMoveTo::create(scrollDuration, target), kFlingEaseRate);
     if (m_pScrollAction) m_pNode->stopAction(m_pScrollAction);
     m_pNode->runAction(action);
-    CC_ASSIGN_RETAINED(m_pScrollAction, action);
+    m_pScrollAction.reset(action);
 }
 
 void QVZoomController::beginZoom(const CCPoint& a, const CCPoint& b)

@@ -4,6 +4,7 @@
 #include "CCActionTransform.h"
 #include "CCGeometry.h"
 #include "CCLayer.h"
+#include "CCStrongRef.h"
 
 class CCAction;
 class CCArray;
@@ -34,6 +35,7 @@ class QVZoomController : public CCLayer {
 public:
     // Autoreleased, or null when the layer cannot be initialised.
     static QVZoomController* controllerWithNode(CCNode* node);
+    QVZoomController();
     ~QVZoomController() override;
     bool initWithNode(CCNode* node);
 
@@ -126,8 +128,8 @@ private:
     CCPoint m_firstTouch;
     float m_firstLength = 0;
     float m_oldScale = 1;
-    CCArray* m_pTouches = nullptr;  // in order of arrival
-    CCAction* m_pScrollAction = nullptr;
+    CCStrongRef<CCArray> m_pTouches;  // in order of arrival
+    CCStrongRef<CCAction> m_pScrollAction;
     long long m_lastTapTime = 0;
     long long m_tapTime = 0;
     bool m_bDoubleTapPending = false;
@@ -144,6 +146,7 @@ public:
     bool initWithDuration(float duration, float scale, QVZoomController* controller, const CCPoint& point);
     void update(float t) override;
 
+    // A plain pointer, which the script surface reads as a variable; released by the destructor.
     QVZoomController* _controller = nullptr;
     CCPoint _point;
 };

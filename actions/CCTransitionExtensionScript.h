@@ -1,5 +1,5 @@
-#ifndef QV_TRANSITIONSCRIPTSUPPORT_H
-#define QV_TRANSITIONSCRIPTSUPPORT_H
+#ifndef QV_CCTRANSITIONEXTENSIONSCRIPT_H
+#define QV_CCTRANSITIONEXTENSIONSCRIPT_H
 
 // What the transition module's generated code needs.
 #include <string>

@@ -1,5 +1,5 @@
-#ifndef QV_ACTIONSCRIPTSUPPORT_H
-#define QV_ACTIONSCRIPTSUPPORT_H
+#ifndef QV_CCACTIONEXTENSIONSCRIPT_H
+#define QV_CCACTIONEXTENSIONSCRIPT_H
 
 // What the motion action module's generated code needs.
 #include "CCActionScripting.h"
