@@ -5,7 +5,6 @@ local display = require("qv.display")
 
 local SHAPES = "res/physics/shapes.plist"
 local TAP = "res/snd/showcase_tap.wav"
-local BACK_SIZE = 48
 local MAX_BODIES = 36
 local SPAWN_EVERY = 0.35
 local KINDS = {
@@ -49,10 +48,6 @@ function screen.create(back)
     GB2ShapeCache:sharedGB2ShapeCache():addShapesWithFile(SHAPES)
 
     local layer = display.colorLayer({24, 28, 40}, width, height)
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-
     -- The box: a floor and two walls, as edges of one static body, drawn as a frame.
     local left, right, floor = width * 0.15 / ratio, width * 0.85 / ratio, height * 0.08 / ratio
     local top = height * 0.8 / ratio
@@ -120,9 +115,7 @@ function screen.create(back)
         end
         engine:deleteAllObjects()
     end)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 
