@@ -23,6 +23,17 @@ const float kMinFlingLengthSq = 25;       // a fling shorter than 5 points is no
 const float kFlingEaseRate = 3;
 const long long kDoubleTapMin = 51, kDoubleTapMax = 299;  // milliseconds between two touch-downs
 
+void setCorners(const CCRect& rect, CCPoint& bottomLeft, CCPoint& topRight)
+{
+    bottomLeft = rect.origin;
+    topRight = rect.origin + CCPoint(rect.size.width, rect.size.height);
+}
+
+CCRect rectBetween(const CCPoint& bottomLeft, const CCPoint& topRight)
+{
+    return CCRect(bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y);
+}
+
 }  // namespace
 
 QVZoomController* QVZoomController::controllerWithNode(CCNode* node)
@@ -79,29 +90,13 @@ void QVZoomController::forgetGesture()
     unschedule(schedule_selector(QVZoomController::updateTime));
 }
 
-void QVZoomController::setBoundingRect(const CCRect& rect)
-{
-    m_boundBottomLeft = rect.origin;
-    m_boundTopRight = rect.origin + CCPoint(rect.size.width, rect.size.height);
-}
+void QVZoomController::setBoundingRect(const CCRect& rect) { setCorners(rect, m_boundBottomLeft, m_boundTopRight); }
 
-CCRect QVZoomController::getBoundingRect() const
-{
-    CCPoint size = m_boundTopRight - m_boundBottomLeft;
-    return CCRect(m_boundBottomLeft.x, m_boundBottomLeft.y, size.x, size.y);
-}
+CCRect QVZoomController::getBoundingRect() const { return rectBetween(m_boundBottomLeft, m_boundTopRight); }
 
-void QVZoomController::setWindowRect(const CCRect& rect)
-{
-    m_windowBottomLeft = rect.origin;
-    m_windowTopRight = rect.origin + CCPoint(rect.size.width, rect.size.height);
-}
+void QVZoomController::setWindowRect(const CCRect& rect) { setCorners(rect, m_windowBottomLeft, m_windowTopRight); }
 
-CCRect QVZoomController::getWindowRect() const
-{
-    CCPoint size = m_windowTopRight - m_windowBottomLeft;
-    return CCRect(m_windowBottomLeft.x, m_windowBottomLeft.y, size.x, size.y);
-}
+CCRect QVZoomController::getWindowRect() const { return rectBetween(m_windowBottomLeft, m_windowTopRight); }
 
 float QVZoomController::getOptimalZoomOutLimit() const
 {
