@@ -108,6 +108,33 @@ TEST_F(ZoomControllerTest, RectanglesAndTheOptimalZoomOutLimit)
     }
 }
 
+TEST_F(ZoomControllerTest, CentringBringsANodePointTowardsTheMiddleOfTheWindow)
+{
+    // The map at scale 0.8 from (-300, -300): node point (500, 400) shows at (100, 20); the window's middle is
+    // (128, 128), so a full step moves the map by (28, 108).
+    struct Case {
+        const char* name;
+        std::function<void()> centre;
+        int frames;
+        CCPoint moved;
+    };
+    const CCPoint point(500, 400);
+    const Case cases[] = {
+        {"at once", [&] { controller->centerOnPoint(point); }, 0, {28, 108}},
+        {"by a damped step", [&] { controller->centerOnPoint(point, 0.25f); }, 0, {7, 27}},
+        {"by an eased move", [&] { controller->centerOnPoint(point, 0.2f, 2); }, 20, {28, 108}},
+    };
+    for (const Case& c : cases) {
+        map->stopAllActions();
+        map->setScale(0.8f);
+        map->setPosition(-300, -300);
+        c.centre();
+        frames(c.frames);
+        EXPECT_NEAR(position().x + 300, c.moved.x, 1e-3) << c.name;
+        EXPECT_NEAR(position().y + 300, c.moved.y, 1e-3) << c.name;
+    }
+}
+
 TEST_F(ZoomControllerTest, OneFingerDragClosesPartOfTheGapOnEveryMove)
 {
     send(kCCTouchBegan, {{0, 100, 100}});
