@@ -31,6 +31,7 @@ public:
                                      float itemScale);
     QVScrollCoverflow();
     ~QVScrollCoverflow() override;
+    using CCNode::init;
     bool init(const CCRect& rect, const CCSize& size, float distance, float scale);
     void initData();
 
