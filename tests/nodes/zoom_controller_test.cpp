@@ -272,6 +272,27 @@ TEST_P(ZoomPinchTest, SecondFingerAddedLater)
     }
 }
 
+// After the scale step the pinch centre (node coordinates) is pulled scrollDamping of the way to the window's middle.
+TEST_F(ZoomControllerTest, APinchPullsItsCentreTowardsTheMiddleUnlessToldNot)
+{
+    float offMiddle[2];
+    for (bool centre : {false, true}) {
+        map->setScale(0.5f);
+        map->setPosition(-100, -100);
+        controller->centerOnPinch = centre;
+        send(kCCTouchBegan, {{0, 78, 60}, {1, 178, 60}});
+        CCPoint pinched = map->convertToNodeSpace(CCPoint(128, 60));
+        send(kCCTouchMoved, {{0, 68, 60}, {1, 188, 60}});
+        send(kCCTouchEnded, {{0, 68, 60}, {1, 188, 60}});
+        offMiddle[centre] = map->convertToWorldSpace(pinched).y - 128;
+        if (!centre) {
+            EXPECT_EQ(position(), CCPoint(-100, -100));
+        }
+    }
+    EXPECT_LT(offMiddle[0], 0);
+    EXPECT_NEAR(offMiddle[1], offMiddle[0] * (1 - 0.4f), 1e-2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Zoom, ZoomPinchTest, ::testing::ValuesIn(kPinchCases),
                          [](const ::testing::TestParamInfo<PinchCase>& info) { return std::to_string(info.index); });
 
