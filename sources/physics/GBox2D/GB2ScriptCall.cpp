@@ -35,6 +35,13 @@ int GB2ScriptCall::finish(int handler, int argumentCount, int top)
     return result;
 }
 
+double GB2ScriptCall::finishForNumber(int handler, int argumentCount, int top)
+{
+    const double result = CCLuaEngineFix::executeFunctionByHandlerForNumber(handler, argumentCount);
+    lua_settop(CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(), top);
+    return result;
+}
+
 void GB2ScriptCall::pushUserType(lua_State* L, void* value, const char* typeName)
 {
     if (value && typeIsRegistered(L, typeName)) {

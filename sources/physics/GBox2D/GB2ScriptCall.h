@@ -24,6 +24,16 @@ public:
         return finish(handler, push(L), top);
     }
 
+    // The same, with the handler's number kept whole (a boolean gives 0 or 1, anything else 0).
+    template <class Push>
+    static double callForNumber(int handler, Push&& push)
+    {
+        if (handler == 0) return 0.0;
+        int top = 0;
+        lua_State* L = prepare(top);
+        return finishForNumber(handler, push(L), top);
+    }
+
     // Pushes exactly one value: the object under typeName, or nil when the pointer is null or the type is not
     // registered in the state (so an argument count never comes out short).
     static void pushUserType(lua_State* L, void* value, const char* typeName);
@@ -37,6 +47,7 @@ private:
     static lua_State* prepare(int& top);
     // Calls the handler with the pushed arguments and puts the stack back to top.
     static int finish(int handler, int argumentCount, int top);
+    static double finishForNumber(int handler, int argumentCount, int top);
     using Deleter = void (*)(void*);
     static void pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter);
 };

@@ -1,0 +1,30 @@
+#ifndef QV_GBOX2D_GB2RAYCASTCALLBACK_H
+#define QV_GBOX2D_GB2RAYCASTCALLBACK_H
+
+#include <box2d/b2_world_callbacks.h>
+
+namespace gbox2d {
+
+// A ray-cast callback for scripts (world:RayCast(callback, p1, p2)): every fixture the ray hits goes to the script
+// handler with the fixture ("b2Fixture"), the hit point and normal ("b2Vec2", metres) and the fraction along the ray.
+// The handler's number steers the ray: 0 (or nothing, or false) ends the cast, a fraction strictly between 0 and 1
+// clips the ray there (so only nearer hits follow: returning the fraction given finds the closest hit), anything else
+// lets the ray go on unclipped. Without a handler the ray goes on.
+//
+// The world stays locked while the handler runs, as for GB2QueryCallback.
+class GB2RayCastCallback : public b2RayCastCallback {
+public:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
+
+    void registerScriptHandler(int handler) { m_handler = handler; }
+    void unregisterScriptHandler() { m_handler = 0; }
+    int getScriptHandler() const { return m_handler; }
+    void setScriptHandler(int handler) { m_handler = handler; }
+
+private:
+    int m_handler = 0;
+};
+
+}  // namespace gbox2d
+
+#endif
