@@ -14,6 +14,7 @@
 #include "CCTouch.h"
 #include "sources/physics/GBox2D/GB2Node.h"
 #include "sources/physics/GBox2D/GB2ScriptCall.h"
+#include "sources/physics/GBox2D/GB2SpritePRKit.h"
 #include "sources/physics/GBox2D/GB2WorldContactListener.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
 
@@ -231,6 +232,7 @@ void GB2Engine::deleteWorld()
         return;
     }
     deleteAllObjects();
+    GB2SpritePRKit::forgetWorld(world);
     m_world = nullptr;
     delete world;
     delete m_worldContactListener;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "sources/physics/GBox2D/GB2SpritePRKit.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
 
 namespace gb2script {
@@ -115,6 +116,7 @@ void DestroyBody(b2World* self, lua_State* L, b2Body* body)
 {
     refuseWhileLocked(L, self, "DestroyBody");
     if (gbox2d::GB2Node::nodeForBody(body)) fail(L, "DestroyBody", "the body belongs to a GB2Node: use destroyBody");
+    gbox2d::GB2SpritePRKit::forgetBody(body);
     self->DestroyBody(body);
 }
 
