@@ -207,7 +207,11 @@ b2Fixture* GB2SpritePRKit::firstFixture() const
 
 void GB2SpritePRKit::activateCollisions(unsigned short bits)
 {
-    setFilterBits(firstFixture(), bits);
+    b2Fixture* fixture = firstFixture();
+    if (!fixture) return;
+    // A sensor never collides, whatever its bits: activating ends the sensor state a new piece starts in.
+    fixture->SetSensor(false);
+    setFilterBits(fixture, bits);
 }
 
 void GB2SpritePRKit::deactivateCollisions()

@@ -58,8 +58,8 @@ public:
     // Seconds x 1000 + microseconds / 1000 of the wall clock.
     static double millisecondNow();
 
-    // Category and mask bits of the body's first fixture both become bits (group kept); deactivate makes them 0.
-    // Nothing without a body or fixture.
+    // Category and mask bits of the body's first fixture both become bits (group kept), and it stops being a sensor
+    // so that it really collides; deactivate makes both bits 0. Nothing without a body or fixture.
     void activateCollisions(unsigned short bits);
     void deactivateCollisions();
     // The node's position, and the body's to position / ratio keeping its angle (not inside the world step).

@@ -62,6 +62,7 @@ TEST_F(SlicedPolygonTest, NewBodiesCollideWithNothingUntilActivated)
     GB2SpritePRKit* sprite = GB2SpritePRKit::create(texture, body, true, kRatio);
     ASSERT_NE(nullptr, sprite);
     sprite->activateCollisions(0x0001);
+    EXPECT_FALSE(fixture->IsSensor()) << "a sensor would pass through everything";
     EXPECT_EQ(1, fixture->GetFilterData().categoryBits);
     EXPECT_EQ(1, fixture->GetFilterData().maskBits);
     sprite->deactivateCollisions();
