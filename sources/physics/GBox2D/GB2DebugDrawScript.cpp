@@ -1,6 +1,7 @@
 #include "sources/physics/GBox2D/GB2DebugDrawScript.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "CCLuaStack.h"
@@ -48,6 +49,13 @@ void DrawSolidPolygon(gbox2d::GLESDebugDraw* self, lua_State* L, lua_Object vert
 {
     const std::vector<b2Vec2> points = pointsOf(L, vertices, count, "DrawSolidPolygon");
     self->DrawSolidPolygon(points.data(), static_cast<int32>(points.size()), color);
+}
+
+bool registerDebugDrawScriptTypes()
+{
+    CCLuaStack::registerScriptType(typeid(gbox2d::GB2DebugDrawLayer), "GB2DebugDrawLayer");
+    CCLuaStack::registerScriptType(typeid(gbox2d::GB2SpritePRKit), "GB2SpritePRKit");
+    return true;
 }
 
 }  // namespace gb2debugdraw

@@ -19,6 +19,8 @@ namespace gb2debugdraw {
 void DrawPolygon(gbox2d::GLESDebugDraw* self, lua_State* L, lua_Object vertices, int count, const b2Color& color);
 void DrawSolidPolygon(gbox2d::GLESDebugDraw* self, lua_State* L, lua_Object vertices, int count,
                       const b2Color& color);
+// Objects reached as plain nodes (a layer's children) still reach scripts under their own type.
+bool registerDebugDrawScriptTypes();
 
 }  // namespace gb2debugdraw
 

@@ -19,7 +19,7 @@ namespace {
 void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
 {
     if (gbox2d::GB2WorldLock::isLocked(world)) {
-        fail(L, function, "the world is locked inside its step (a contact handler); do this after the step");
+        fail(L, function, "the world is locked (its step, a contact handler or a query is running); do this after it");
     }
 }
 

@@ -83,8 +83,8 @@ TEST_F(PhysicsQueryTest, RayCastHandlersSteerTheRayByWhatTheyReturn)
 
 TEST_F(PhysicsQueryTest, ACallbackWithoutHandlerLetsTheRayGoOnAndEndsAQuery)
 {
-    EXPECT_EQ("1 false", eval("GB2RayCastCallback:new_local():ReportFixture(nil, b2Vec2(0, 0), b2Vec2(1, 0), 0.5) .. ' ' .. "
-                              "tostring(GB2QueryCallback:new_local():ReportFixture(nil))"));
+    EXPECT_EQ("1 false", eval("GB2RayCastCallback:new_local():ReportFixture(nil, b2Vec2(0, 0), b2Vec2(1, 0), 0.5) "
+                              ".. ' ' .. tostring(GB2QueryCallback:new_local():ReportFixture(nil))"));
     run("calls = 0 q = GB2QueryCallback:new_local() q:registerScriptHandler(function(f) calls = calls + 1 "
         "  seen = at(f) return true end) "
         "world:QueryAABB(q, GB2Util:newAABB(b2Vec2(6, 0), 6))");

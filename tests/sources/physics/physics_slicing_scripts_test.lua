@@ -44,6 +44,7 @@ t.case("a swipe through a piece makes two pieces whose areas make the original",
     t.assert_true(pieces[1]:getBody():GetMass() > 0.5 and pieces[2]:getBody():GetMass() > 0.5)
     t.assert_false(pieces[1]:getOriginal())
     t.assert_eq(pieces[1]:getParent(), layer, "the halves take the piece's place")
+    t.assert_eq(tolua.type(layer:getChildren():objectAtIndex(0)), "GB2SpritePRKit", "children keep their type")
     t.assert_eq(pieces[3], other)
     t.assert_eq(world:GetBodyCount(), 3, "the cut body is gone")
     t.assert_eq(pieces[1]:getBody():GetFixtureList():GetFilterData().maskBits, 1, "halves collide")
