@@ -182,6 +182,22 @@ const char* const kLuaQueries = R"(
     end
 )";
 
+// The same queries written to make as few script values as possible: one centre and one box, reused.
+const char* const kLuaQueriesReusing = R"(
+    local world, Explosion = GB2Engine:sharedInstance():getWorld(), GB2QueryCallbackExplosion
+    local centre, box = b2Vec2:new_local(0, 0), b2AABB:new_local()
+    local low, high = box.lowerBound, box.upperBound
+    hits = 0
+    for i = 1, N do
+        local x, y = xs[i], ys[i]
+        centre.x, centre.y = x, y
+        low.x, low.y, high.x, high.y = x - RADIUS, y - RADIUS, x + RADIUS, y + RADIUS
+        local collector = Explosion:new_local(centre, RADIUS)
+        world:QueryAABB(collector, box)
+        hits = hits + collector:getQueryResults():count()
+    end
+)";
+
 const char* const kLuaRays = R"(
     local world = GB2Engine:sharedInstance():getWorld()
     hits = 0
@@ -204,14 +220,14 @@ const char* const kLuaRaysWithoutHandler = R"(
     hits = 0
 )";
 
-void BM_AreaQueriesLuaAgainstCpp(benchmark::State& state)
+void areaQueries(benchmark::State& state, const char* luaCode)
 {
     Host host;
     std::vector<double> lua, cpp;
     double luaHits = 0, cppHits = 0;
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
-            lua.push_back(milliseconds([&] { luaHits = host.luaCount(kLuaQueries); }));
+            lua.push_back(milliseconds([&] { luaHits = host.luaCount(luaCode); }));
             CCPoolManager::sharedPoolManager()->pop();
             lua_gc(host.L, LUA_GCCOLLECT, 0);
             cpp.push_back(milliseconds([&] {
@@ -229,6 +245,9 @@ void BM_AreaQueriesLuaAgainstCpp(benchmark::State& state)
     state.counters["hits"] = cppHits;
     report(state, lua, cpp);
 }
+
+void BM_AreaQueriesLuaAgainstCpp(benchmark::State& state) { areaQueries(state, kLuaQueries); }
+void BM_AreaQueriesReusingValuesLuaAgainstCpp(benchmark::State& state) { areaQueries(state, kLuaQueriesReusing); }
 
 void BM_RayCastsLuaAgainstCpp(benchmark::State& state)
 {
@@ -272,6 +291,7 @@ void BM_RayCastsWithoutHandlerLuaAgainstCpp(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_AreaQueriesLuaAgainstCpp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AreaQueriesReusingValuesLuaAgainstCpp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RayCastsLuaAgainstCpp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RayCastsWithoutHandlerLuaAgainstCpp)->Unit(benchmark::kMillisecond)->Iterations(1);
 
