@@ -220,9 +220,11 @@ const char* const kLuaRaysWithoutHandler = R"(
     hits = 0
 )";
 
-void areaQueries(benchmark::State& state, const char* luaCode)
+// Runs the Lua code and the C++ work (which gives its hit count) kRuns times each, alternating, and reports both.
+// With compareHits the two must count the same hits (the Lua code leaves its count in the global hits).
+template <class CppWork>
+void sideBySide(benchmark::State& state, Host& host, const char* luaCode, CppWork&& cppWork, bool compareHits)
 {
-    Host host;
     std::vector<double> lua, cpp;
     double luaHits = 0, cppHits = 0;
     for (auto _ : state) {
@@ -230,62 +232,45 @@ void areaQueries(benchmark::State& state, const char* luaCode)
             lua.push_back(milliseconds([&] { luaHits = host.luaCount(luaCode); }));
             CCPoolManager::sharedPoolManager()->pop();
             lua_gc(host.L, LUA_GCCOLLECT, 0);
-            cpp.push_back(milliseconds([&] {
-                size_t hits = 0;
-                for (const Spot& s : host.places) {
-                    GB2QueryCallbackExplosion collector(s.point, kRadius);
-                    host.world->QueryAABB(&collector, GB2Util::newAABB(s.point, kRadius));
-                    hits += collector.bodies().size();
-                }
-                cppHits = static_cast<double>(hits);
-            }));
+            cpp.push_back(milliseconds([&] { cppHits = cppWork(); }));
         }
     }
-    if (luaHits != cppHits) state.SkipWithError("Lua and C++ counted different hits");
+    if (compareHits && luaHits != cppHits) state.SkipWithError("Lua and C++ counted different hits");
     state.counters["hits"] = cppHits;
     report(state, lua, cpp);
+}
+
+void areaQueries(benchmark::State& state, const char* luaCode)
+{
+    Host host;
+    sideBySide(state, host, luaCode, [&host] {
+        size_t hits = 0;
+        for (const Spot& s : host.places) {
+            GB2QueryCallbackExplosion collector(s.point, kRadius);
+            host.world->QueryAABB(&collector, GB2Util::newAABB(s.point, kRadius));
+            hits += collector.bodies().size();
+        }
+        return static_cast<double>(hits);
+    }, true);
+}
+
+template <class Callback>
+void rayCasts(benchmark::State& state, const char* luaCode, bool compareHits)
+{
+    Host host;
+    sideBySide(state, host, luaCode, [&host] {
+        Callback callback;
+        for (const Spot& s : host.places) host.world->RayCast(&callback, s.point, rayEnd(s));
+        return static_cast<double>(callback.hits);
+    }, compareHits);
 }
 
 void BM_AreaQueriesLuaAgainstCpp(benchmark::State& state) { areaQueries(state, kLuaQueries); }
 void BM_AreaQueriesReusingValuesLuaAgainstCpp(benchmark::State& state) { areaQueries(state, kLuaQueriesReusing); }
-
-void BM_RayCastsLuaAgainstCpp(benchmark::State& state)
-{
-    Host host;
-    std::vector<double> lua, cpp;
-    double luaHits = 0, cppHits = 0;
-    for (auto _ : state) {
-        for (int run = 0; run < kRuns; ++run) {
-            lua.push_back(milliseconds([&] { luaHits = host.luaCount(kLuaRays); }));
-            lua_gc(host.L, LUA_GCCOLLECT, 0);
-            cpp.push_back(milliseconds([&] {
-                ClosestHit callback;
-                for (const Spot& s : host.places) host.world->RayCast(&callback, s.point, rayEnd(s));
-                cppHits = callback.hits;
-            }));
-        }
-    }
-    if (luaHits != cppHits) state.SkipWithError("Lua and C++ counted different hits");
-    state.counters["hits"] = cppHits;
-    report(state, lua, cpp);
-}
-
+void BM_RayCastsLuaAgainstCpp(benchmark::State& state) { rayCasts<ClosestHit>(state, kLuaRays, true); }
 void BM_RayCastsWithoutHandlerLuaAgainstCpp(benchmark::State& state)
 {
-    Host host;
-    std::vector<double> lua, cpp;
-    for (auto _ : state) {
-        for (int run = 0; run < kRuns; ++run) {
-            lua.push_back(milliseconds([&] { host.luaCount(kLuaRaysWithoutHandler); }));
-            lua_gc(host.L, LUA_GCCOLLECT, 0);
-            cpp.push_back(milliseconds([&] {
-                EveryHit callback;
-                for (const Spot& s : host.places) host.world->RayCast(&callback, s.point, rayEnd(s));
-                benchmark::DoNotOptimize(callback.hits);
-            }));
-        }
-    }
-    report(state, lua, cpp);
+    rayCasts<EveryHit>(state, kLuaRaysWithoutHandler, false);
 }
 
 }  // namespace

@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "sources/physics/GBox2D/LuaGBox2DGuards.h"
 
 namespace gb2debugdraw {
 
 namespace {
-
-const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
-{
-    lua_rawgeti(L, table, index);
-    tolua_Error error;
-    const b2Vec2* point = tolua_isusertype(L, -1, "b2Vec2", 0, &error)
-                              ? static_cast<const b2Vec2*>(tolua_tousertype(L, -1, nullptr))
-                              : nullptr;
-    lua_pop(L, 1);
-    return point;
-}
 
 // The first count entries of a table of b2Vec2 (fewer when the table is shorter). Everything is checked before the
 // list exists: the script error unwinds past this frame.
@@ -28,11 +18,11 @@ std::vector<b2Vec2> pointsOf(lua_State* L, lua_Object table, int count, const ch
     if (!lua_istable(L, table)) CCLuaStack::raiseCallError(L, function, "a table of b2Vec2 was expected");
     const int n = std::max(0, std::min(count, static_cast<int>(lua_objlen(L, table))));
     for (int i = 1; i <= n; ++i) {
-        if (!pointAt(L, table, i)) CCLuaStack::raiseCallError(L, function, "every point must be a b2Vec2");
+        if (!gb2script::pointAt(L, table, i)) CCLuaStack::raiseCallError(L, function, "every point must be a b2Vec2");
     }
     std::vector<b2Vec2> points;
     points.reserve(static_cast<size_t>(n));
-    for (int i = 1; i <= n; ++i) points.push_back(*pointAt(L, table, i));
+    for (int i = 1; i <= n; ++i) points.push_back(*gb2script::pointAt(L, table, i));
     return points;
 }
 

@@ -3,6 +3,8 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+#include "sources/physics/GBox2D/GB2ScriptHandlerSlot.h"
+
 namespace gbox2d {
 
 // A query callback for scripts (world:QueryAABB(callback, box)): the first fixture Box2D reports goes to the script
@@ -11,17 +13,9 @@ namespace gbox2d {
 //
 // The world stays locked while the handler runs: it may read and push bodies but not create or destroy bodies,
 // fixtures or joints, nor move bodies (Box2D is walking its tree), as in a contact handler.
-class GB2QueryCallback : public b2QueryCallback {
+class GB2QueryCallback : public b2QueryCallback, public GB2ScriptHandlerSlot {
 public:
     bool ReportFixture(b2Fixture* fixture) override;
-
-    void registerScriptHandler(int handler) { m_handler = handler; }
-    void unregisterScriptHandler() { m_handler = 0; }
-    int getScriptHandler() const { return m_handler; }
-    void setScriptHandler(int handler) { m_handler = handler; }
-
-private:
-    int m_handler = 0;
 };
 
 }  // namespace gbox2d

@@ -3,6 +3,8 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+#include "sources/physics/GBox2D/GB2ScriptHandlerSlot.h"
+
 namespace gbox2d {
 
 // A ray-cast callback for scripts (world:RayCast(callback, p1, p2)): every fixture the ray hits goes to the script
@@ -12,17 +14,9 @@ namespace gbox2d {
 // lets the ray go on unclipped. Without a handler the ray goes on.
 //
 // The world stays locked while the handler runs, as for GB2QueryCallback.
-class GB2RayCastCallback : public b2RayCastCallback {
+class GB2RayCastCallback : public b2RayCastCallback, public GB2ScriptHandlerSlot {
 public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
-
-    void registerScriptHandler(int handler) { m_handler = handler; }
-    void unregisterScriptHandler() { m_handler = 0; }
-    int getScriptHandler() const { return m_handler; }
-    void setScriptHandler(int handler) { m_handler = handler; }
-
-private:
-    int m_handler = 0;
 };
 
 }  // namespace gbox2d

@@ -3,6 +3,8 @@
 
 struct lua_State;
 class CCObject;
+class b2Fixture;
+struct b2Vec2;
 
 namespace gbox2d {
 
@@ -41,6 +43,10 @@ public:
     template <class T>
     static void pushOwnedCopy(lua_State* L, const T& value, const char* typeName);
     static void pushObject(lua_State* L, CCObject* object, const char* typeName);
+    // The four arguments of a ray-cast handler: fixture ("b2Fixture"), point and normal (new "b2Vec2" the script
+    // owns) and fraction. Gives 4.
+    static int pushRayCastHit(lua_State* L, b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                              float fraction);
 
 private:
     // The default script engine's state, and its stack height in top.

@@ -189,8 +189,6 @@ void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
     self->Set(points, count);
 }
 
-namespace {
-
 const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
 {
     lua_rawgeti(L, table, index);
@@ -201,6 +199,8 @@ const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
     lua_pop(L, 1);
     return point;
 }
+
+namespace {
 
 // Checks every entry of a table of points before anything is allocated (a script error unwinds past this frame), and
 // gives their number. Consecutive points closer than Box2D's weld distance are refused for chains.

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "CCDirector.h"
 #include "CCTouch.h"
-#include "CCTouchDispatcher.h"
 #include "ccMacros.h"
 
 SneakyButton* SneakyButton::createWithRect(const CCRect& rect)
@@ -14,7 +12,7 @@ SneakyButton* SneakyButton::createWithRect(const CCRect& rect)
 
 bool SneakyButton::initWithRect(const CCRect& rect)
 {
-    if (!CCNode::init()) return false;
+    if (!SneakyTouchNode::init()) return false;
     m_bounds = CCRect(0, 0, rect.size.width, rect.size.height);
     m_center = CCPoint(rect.size.width / 2, rect.size.height / 2);
     m_active = false;
@@ -43,30 +41,11 @@ void SneakyButton::limiter(float dt)
     m_active = false;
 }
 
-void SneakyButton::onEnterTransitionDidFinish()
-{
-    CCNode::onEnterTransitionDidFinish();
-    if (m_registered) return;
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, m_priority, true);
-    m_registered = true;
-}
-
-void SneakyButton::onExit()
-{
-    if (m_registered) {
-        m_registered = false;
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    }
-    CCNode::onExit();
-}
-
 bool SneakyButton::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     (void)event;
     if (m_active) return false;
-    const CCPoint location = convertToNodeSpace(touch->getLocation());
-    if (std::fabs(location.x) > m_radius || std::fabs(location.y) > m_radius) return false;
-    if (location.x * location.x + location.y * location.y >= m_radiusSq) return false;
+    if (!insideCircle(convertToNodeSpace(touch->getLocation()), m_radius, m_radiusSq)) return false;
     m_active = true;
     if (!m_isHoldable && !m_isToggleable) {
         m_value = true;

@@ -1,17 +1,17 @@
 #ifndef QV_PLUGIN_SNEAKYINPUT_SNEAKYBUTTON_H
 #define QV_PLUGIN_SNEAKYINPUT_SNEAKYBUTTON_H
 
-#include "CCNode.h"
+#include "sources/plugin/SneakyInput/SneakyTouchNode.h"
 
 // An on-screen fire button that scripts poll every frame (value: pressed; active: a finger is on it).
 //
-// The hit circle of the given radius (default 32 points) is centred on the node's origin. While the node runs it is a
-// targeted touch delegate at its priority (default -256) that swallows the touches it takes. Three kinds:
+// The hit circle of the given radius (default 32 points) is centred on the node's origin; while the node runs it takes
+// (and swallows) touches beginning inside it (see SneakyTouchNode). Three kinds:
 // - plain: a tap reads pressed for one rate-limit interval (default 1/120 s), then limiter() releases it;
 // - holdable: pressed while the finger stays inside the circle;
 // - toggleable: each tap flips the value.
 // A disabled button (status false) still tracks touches; its skin shows it disabled.
-class SneakyButton : public CCNode {
+class SneakyButton : public SneakyTouchNode {
 public:
     static SneakyButton* createWithRect(const CCRect& rect);
     // Bounds (0, 0, width, height), centre at half the size, position = rect origin.
@@ -30,20 +30,12 @@ public:
     void setRateLimit(float seconds) { m_rateLimit = seconds; }
     float getRadius() const { return m_radius; }
     void setRadius(float radius);
-    int getPriority() const { return m_priority; }
-    // Takes effect at the next registration (the node's next entry).
-    void setPriority(int priority) { m_priority = priority; }
     CCPoint getCenter() const { return m_center; }
     CCRect getBounds() const { return m_bounds; }
 
     // Ends a plain tap: value false, inactive; it unschedules itself.
     void limiter(float dt);
 
-    void touchDelegateRetain() { retain(); }
-    void touchDelegateRelease() { release(); }
-
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
     void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
@@ -60,8 +52,6 @@ private:
     bool m_isHoldable = false;
     bool m_isToggleable = false;
     float m_rateLimit = 1.0f / 120.0f;
-    int m_priority = -256;
-    bool m_registered = false;
 };
 
 #endif

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "CCDirector.h"
 #include "CCLog.h"
 #include "CCTouch.h"
-#include "CCTouchDispatcher.h"
 #include "ccMacros.h"
 
 namespace {
@@ -21,7 +19,7 @@ SneakyJoystick* SneakyJoystick::createWithRect(const CCRect& rect)
 
 bool SneakyJoystick::initWithRect(const CCRect& rect)
 {
-    if (!CCNode::init()) return false;
+    if (!SneakyTouchNode::init()) return false;
     m_stickPosition = CCPointZero;
     m_degrees = 0;
     m_velocity = CCPointZero;
@@ -97,20 +95,8 @@ void SneakyJoystick::updateVelocity(CCPoint point)
 
 void SneakyJoystick::onEnterTransitionDidFinish()
 {
-    CCNode::onEnterTransitionDidFinish();
-    if (m_registered) return;
-    CCLog("==============================zhuce !");
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, m_priority, true);
-    m_registered = true;
-}
-
-void SneakyJoystick::onExit()
-{
-    if (m_registered) {
-        m_registered = false;
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    }
-    CCNode::onExit();
+    if (!isRegistered()) CCLog("==============================zhuce !");
+    SneakyTouchNode::onEnterTransitionDidFinish();
 }
 
 CCPoint SneakyJoystick::locationOf(CCTouch* touch)
@@ -122,8 +108,7 @@ bool SneakyJoystick::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     (void)event;
     const CCPoint location = locationOf(touch);
-    if (std::fabs(location.x) > m_joystickRadius || std::fabs(location.y) > m_joystickRadius) return false;
-    if (location.x * location.x + location.y * location.y >= m_joystickRadiusSq) return false;
+    if (!insideCircle(location, m_joystickRadius, m_joystickRadiusSq)) return false;
     updateVelocity(location);
     return true;
 }

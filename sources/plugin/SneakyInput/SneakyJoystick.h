@@ -1,12 +1,12 @@
 #ifndef QV_PLUGIN_SNEAKYINPUT_SNEAKYJOYSTICK_H
 #define QV_PLUGIN_SNEAKYINPUT_SNEAKYJOYSTICK_H
 
-#include "CCNode.h"
+#include "sources/plugin/SneakyInput/SneakyTouchNode.h"
 
 // An on-screen analogue stick that scripts poll every frame (stick position, degrees, velocity).
 //
-// The node's origin is the stick's centre. While the node runs it is a targeted touch delegate at its priority
-// (default -256) that swallows the touches it takes: a touch beginning inside the joystick radius is taken and moves
+// The node's origin is the stick's centre. While the node runs it takes (and swallows) a touch beginning inside the
+// joystick radius (see SneakyTouchNode); the touch moves
 // the stick; its end (or cancel) re-centres the stick when auto-centre is on and leaves it where the finger left it
 // otherwise.
 //
@@ -14,7 +14,7 @@
 // degrees 0, stick at p). Otherwise the angle is atan2 in [0, 2 pi); a D-pad snaps it to the nearest of its
 // directions; past the joystick radius, or on a D-pad, the stick goes to radius x (cos, sin) of the angle. Velocity is
 // the stick position / joystick radius (each component in -1..1) and degrees the angle in degrees.
-class SneakyJoystick : public CCNode {
+class SneakyJoystick : public SneakyTouchNode {
 public:
     // Position = rect origin, joystick radius = half the rect width.
     static SneakyJoystick* createWithRect(const CCRect& rect);
@@ -39,17 +39,10 @@ public:
     void setThumbRadius(float radius);
     float getDeadRadius() const { return m_deadRadius; }
     void setDeadRadius(float radius);
-    int getPriority() const { return m_priority; }
-    // Takes effect at the next registration (the node's next entry).
-    void setPriority(int priority) { m_priority = priority; }
 
     void updateVelocity(CCPoint point);
 
-    void touchDelegateRetain() { retain(); }
-    void touchDelegateRelease() { release(); }
-
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
     void ccTouchEnded(CCTouch* touch, CCEvent* event) override;
@@ -71,8 +64,6 @@ private:
     bool m_isDPad = false;
     bool m_hasDeadzone = false;
     int m_numberOfDirections = 4;
-    int m_priority = -256;
-    bool m_registered = false;
 };
 
 #endif
