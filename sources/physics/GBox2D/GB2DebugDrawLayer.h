@@ -25,6 +25,7 @@ public:
     static GB2DebugDrawLayer* create(b2World* world, float ratio);
     GB2DebugDrawLayer();
     ~GB2DebugDrawLayer() override;
+    using CCLayer::init;
     bool init(b2World* world, float ratio);
 
     void draw() override;
