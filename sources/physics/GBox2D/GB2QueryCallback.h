@@ -13,6 +13,8 @@ namespace gbox2d {
 //
 // The world stays locked while the handler runs: it may read and push bodies but not create or destroy bodies,
 // fixtures or joints, nor move bodies (Box2D is walking its tree), as in a contact handler.
+//
+// Box2D's callback is the first base: scripts hand the object to Box2D by its own address.
 class GB2QueryCallback : public b2QueryCallback, public GB2ScriptHandlerSlot {
 public:
     bool ReportFixture(b2Fixture* fixture) override;

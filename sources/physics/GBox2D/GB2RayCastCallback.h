@@ -14,6 +14,8 @@ namespace gbox2d {
 // lets the ray go on unclipped. Without a handler the ray goes on.
 //
 // The world stays locked while the handler runs, as for GB2QueryCallback.
+//
+// Box2D's callback is the first base: scripts hand the object to Box2D by its own address.
 class GB2RayCastCallback : public b2RayCastCallback, public GB2ScriptHandlerSlot {
 public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override;
