@@ -1,4 +1,4 @@
--- Cutting textured polygon bodies (GB2SpritePRKit) along a swipe, as a game slices fruit.
+-- Cutting textured polygon bodies (GB2SpritePRKit) along a swipe.
 --
 --   local slicer = require("qv.slicer")
 --   slicer.swipe(world, fromMetres, toMetres)           -- every piece the swipe crossed notes entry and exit
