@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "sources/physics/GBox2D/GB2SpritePRKit.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
 
 namespace gb2script {
@@ -18,7 +19,7 @@ namespace {
 void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
 {
     if (gbox2d::GB2WorldLock::isLocked(world)) {
-        fail(L, function, "the world is locked inside its step (a contact handler); do this after the step");
+        fail(L, function, "the world is locked (its step, a contact handler or a query is running); do this after it");
     }
 }
 
@@ -115,6 +116,7 @@ void DestroyBody(b2World* self, lua_State* L, b2Body* body)
 {
     refuseWhileLocked(L, self, "DestroyBody");
     if (gbox2d::GB2Node::nodeForBody(body)) fail(L, "DestroyBody", "the body belongs to a GB2Node: use destroyBody");
+    gbox2d::GB2SpritePRKit::forgetBody(body);
     self->DestroyBody(body);
 }
 
@@ -187,8 +189,6 @@ void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
     self->Set(points, count);
 }
 
-namespace {
-
 const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
 {
     lua_rawgeti(L, table, index);
@@ -199,6 +199,8 @@ const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
     lua_pop(L, 1);
     return point;
 }
+
+namespace {
 
 // Checks every entry of a table of points before anything is allocated (a script error unwinds past this frame), and
 // gives their number. Consecutive points closer than Box2D's weld distance are refused for chains.

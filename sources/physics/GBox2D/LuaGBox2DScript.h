@@ -8,8 +8,6 @@
 // never releases it, unregistering stores 0). Anything but a function raises a script error naming the operation.
 // Script errors unwind with lua_error, past the caller: every check runs before anything with a destructor exists.
 
-#include <type_traits>
-
 #include <box2d/box2d.h>
 #include <lua.hpp>
 #include <tolua++.h>
@@ -18,6 +16,7 @@
 #include "CCNode.h"
 #include "CCSpriteFrame.h"
 #include "CCTouch.h"
+#include "bindings/LuaReleaseOnDelete.h"
 #include "sources/physics/GBox2D/GB2Collision.h"
 #include "sources/physics/GBox2D/GB2CollisionRegistry.h"
 #include "sources/physics/GBox2D/GB2ContactCallbackBase.h"
@@ -86,26 +85,10 @@ void CreateLoop(b2ChainShape* self, lua_State* L, lua_Object points);
 void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points);
 void DrawDebugData(b2World* self);
 
-}  // namespace gb2script
-
-namespace gb2script {
-
-// What a script's delete (or the collection of a new_local value) does: counted objects drop the script's reference,
-// so a node that its body or the engine still holds stays alive; everything else is destroyed.
-template <class T>
-void destroy(T* object)
-{
-    if constexpr (std::is_base_of<CCObject, T>::value) {
-        if (object) object->release();
-    } else {
-        delete object;
-    }
-}
+// The entry at index of a table of points when it is a b2Vec2, else null.
+const b2Vec2* pointAt(lua_State* L, lua_Object table, int index);
 
 }  // namespace gb2script
-
-#undef Mtolua_delete
-#define Mtolua_delete(EXP) gb2script::destroy(EXP)
 
 // The generated code calls the guards by their script names, unqualified.
 using namespace gbox2d;
