@@ -15,6 +15,9 @@
 #include "actions/CCSinMove.h"
 #include "actions/CCSpiralMove.h"
 #include "actions/CCSuck.h"
-#include "bindings/ModuleScriptSupport.h"
+#include "bindings/LuaReleaseOnDelete.h"
+
+// Makes the module's actions reach scripts under their own types, also where the engine hands them out as actions.
+bool registerActionScriptTypes();
 
 #endif

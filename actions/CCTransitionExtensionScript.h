@@ -8,6 +8,9 @@
 #include "CCSprite.h"
 #include "actions/CCTransitionScaleInOut.h"
 #include "actions/CCTransitionSlideInEx.h"
-#include "bindings/ModuleScriptSupport.h"
+#include "bindings/LuaReleaseOnDelete.h"
+
+// Makes the module's transitions reach scripts under their own types.
+bool registerTransitionScriptTypes();
 
 #endif

@@ -3,6 +3,6 @@
 
 // What the node module's generated code needs beside its families' own halves.
 #include "CCSet.h"
-#include "bindings/ModuleScriptSupport.h"
+#include "bindings/LuaReleaseOnDelete.h"
 
 #endif

@@ -5,4 +5,7 @@
 #include "CCScrollView.h"
 #include "nodes/QVScrollCoverflow.h"
 
+// Makes both rows reach scripts under their own types, also where the engine hands them out as nodes.
+bool registerScrollCoverflowScriptTypes();
+
 #endif
