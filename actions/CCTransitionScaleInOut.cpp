@@ -134,7 +134,7 @@ void CCTransitionScaleInOut::transition(float)
     maskSprite->setBlendFunc({GL_ONE, GL_ZERO});
     modifySprite->setBlendFunc({GL_DST_ALPHA, GL_ZERO});
     transitionRender->begin();
-    float s = maskSprite->getScale();
+    float s = maskSprite->getScaleX();
     bool done = false;
     if (type == SCENE_IN) {
         if (s >= scaleDelta) {
