@@ -24,6 +24,10 @@ enum QVWidgetTouchModel {
 // True when the touch, in the node's parent's space, lies inside the node's bounding box (the click rule).
 bool isTouchInside(CCNode* node, CCTouch* touch);
 
+// The first widget below root, depth first in child order, whose identifier is id; a child that is not a widget hides
+// its subtree. Null when none matches.
+CCObject* findWidgetIn(CCNode* root, const char* id);
+
 // Geometry every widget and container starts from.
 inline const CCPoint kQVWidgetDefaultAnchor(0.5f, 0.5f);
 inline const CCSize kQVWidgetDefaultSize(100, 100);

@@ -1,0 +1,220 @@
+#include "widget/QVTableView.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "CCArray.h"
+
+namespace qvframework {
+namespace widget {
+
+namespace {
+
+bool byIndex(QVTableViewCell* cell, unsigned int index) { return static_cast<unsigned int>(cell->getIdx()) < index; }
+
+}  // namespace
+
+QVTableView* QVTableView::create(const CCSize& viewSize)
+{
+    return ccCreate<QVTableView>([&viewSize](QVTableView* view) { return view->initWithSize(viewSize); });
+}
+
+QVTableView* QVTableView::create(const CCSize& viewSize, const CCSize& cellSize, unsigned int count, CCObject* target,
+                                 SEL_DataSourceAdapterHandler adapter)
+{
+    return ccCreate<QVTableView>([&](QVTableView* view) {
+        return view->initWithParams(viewSize, cellSize, count, target, adapter);
+    });
+}
+
+QVTableView::QVTableView() { setDirection(eScrollViewDirectionHorizontal); }
+
+QVTableView::~QVTableView()
+{
+    for (QVTableViewCell* cell : m_cellsInUse) {
+        cell->removeFromParentAndCleanup(true);
+        cell->release();
+    }
+    for (QVTableViewCell* cell : m_freedCells) cell->release();
+}
+
+bool QVTableView::initWithParams(const CCSize& viewSize, const CCSize& cellSize, unsigned int count, CCObject* target,
+                                 SEL_DataSourceAdapterHandler adapter)
+{
+    if (!initWithSize(viewSize)) return false;
+    setSizeOfCell(cellSize);
+    setCountOfCell(count);
+    setDataSourceAdapter(target, adapter);
+    return true;
+}
+
+void QVTableView::updatePositions()
+{
+    const unsigned int count = m_countOfCell;
+    m_cellPositions.resize(count);
+    if (isVertical()) {
+        const float length = count * m_sizeOfCell.height;
+        setContainerSize(CCSize(m_sizeOfCell.width, length));
+        const float top = std::max(getContentSize().height, length);
+        for (unsigned int i = 0; i < count; ++i) m_cellPositions[i] = top - i * m_sizeOfCell.height;
+    } else {
+        setContainerSize(CCSize(count * m_sizeOfCell.width, m_sizeOfCell.height));
+        for (unsigned int i = 0; i < count; ++i) m_cellPositions[i] = i * m_sizeOfCell.width;
+    }
+}
+
+CCPoint QVTableView::cellPositionFromIndex(unsigned int index) const
+{
+    if (index >= m_cellPositions.size()) return CCPointZero;
+    return isVertical() ? CCPoint(0, m_cellPositions[index]) : CCPoint(m_cellPositions[index], 0);
+}
+
+unsigned int QVTableView::indexFromQuotient(float quotient) const
+{
+    const unsigned int last = builtCount() - 1;
+    if (!(quotient > 0)) return 0;  // NaN included
+    if (quotient >= static_cast<float>(last)) return last;
+    return static_cast<unsigned int>(quotient);
+}
+
+unsigned int QVTableView::cellBeginIndexFromOffset(const CCPoint& offset)
+{
+    const float extent = isVertical() ? m_sizeOfCell.height : m_sizeOfCell.width;
+    if (builtCount() == 0 || !(extent > 0)) return UINT_MAX;
+    if (isVertical()) {
+        return indexFromQuotient((offset.y + getContainerSize().height - getContentSize().height) / extent);
+    }
+    return indexFromQuotient(-offset.x / extent);
+}
+
+unsigned int QVTableView::cellEndIndexFromOffset(const CCPoint& offset)
+{
+    const float extent = isVertical() ? m_sizeOfCell.height : m_sizeOfCell.width;
+    if (builtCount() == 0 || !(extent > 0)) return UINT_MAX;
+    if (isVertical()) return indexFromQuotient((offset.y + getContainerSize().height) / extent);
+    return indexFromQuotient((getContentSize().width - offset.x) / extent);
+}
+
+void QVTableView::parkCell(QVTableViewCell* cell)
+{
+    m_freedCells.push_back(cell);
+    cell->reset();
+    cell->removeFromParentAndCleanup(true);
+}
+
+void QVTableView::recycleCells()
+{
+    const unsigned int begin = cellBeginIndexFromOffset(getContentOffset());
+    if (begin == UINT_MAX) return;
+    const unsigned int end = cellEndIndexFromOffset(getContentOffset());
+    while (!m_cellsInUse.empty() && static_cast<unsigned int>(m_cellsInUse.front()->getIdx()) < begin) {
+        QVTableViewCell* cell = m_cellsInUse.front();
+        m_cellsInUse.erase(m_cellsInUse.begin());
+        parkCell(cell);
+    }
+    while (!m_cellsInUse.empty() && static_cast<unsigned int>(m_cellsInUse.back()->getIdx()) > end) {
+        QVTableViewCell* cell = m_cellsInUse.back();
+        m_cellsInUse.pop_back();
+        parkCell(cell);
+    }
+    for (unsigned int index = begin; index <= end && index < builtCount(); ++index) {
+        if (!cellAtIndex(index)) updateCellAtIndex(index);
+    }
+}
+
+void QVTableView::onScrolling() { recycleCells(); }
+
+void QVTableView::updateCellAtIndex(unsigned int index)
+{
+    QVTableViewCell* reusable = dequeueCell();
+    QVTableViewCell* cell = dynamic_cast<QVTableViewCell*>(executeDataSourceAdapterHandler(reusable, index));
+    if (!cell) {
+        // No cell for this index: it stays empty, and the parked cell stays parked.
+        if (reusable) {
+            reusable->retain();
+            m_freedCells.push_back(reusable);
+        }
+        return;
+    }
+    cell->setIdx(static_cast<int>(index));
+    useCell(cell, index);
+}
+
+void QVTableView::useCell(QVTableViewCell* cell, unsigned int index)
+{
+    cell->setAnchorPoint(isVertical() ? CCPoint(0, 1) : CCPointZero);
+    cell->setContentSize(m_sizeOfCell);
+    cell->setPosition(cellPositionFromIndex(index));
+    getContainer()->addChild(cell);
+    m_cellsInUse.insert(std::lower_bound(m_cellsInUse.begin(), m_cellsInUse.end(), index, byIndex), cell);
+    cell->retain();
+}
+
+QVTableViewCell* QVTableView::cellAtIndex(unsigned int index)
+{
+    auto found = std::lower_bound(m_cellsInUse.begin(), m_cellsInUse.end(), index, byIndex);
+    return found != m_cellsInUse.end() && static_cast<unsigned int>((*found)->getIdx()) == index ? *found : nullptr;
+}
+
+QVTableViewCell* QVTableView::dequeueCell()
+{
+    if (m_freedCells.empty()) return nullptr;
+    QVTableViewCell* cell = m_freedCells.back();
+    m_freedCells.pop_back();
+    cell->autorelease();
+    return cell;
+}
+
+CCArray* QVTableView::getCells()
+{
+    CCArray* cells = CCArray::createWithCapacity(10);
+    for (QVTableViewCell* cell : m_cellsInUse) cells->addObject(cell);
+    return cells;
+}
+
+void QVTableView::reloadData()
+{
+    for (QVTableViewCell* cell : m_cellsInUse) parkCell(cell);
+    m_cellsInUse.clear();
+    m_cellPositions.clear();
+    updatePositions();
+    setContentOffsetToTop();
+    onScrolling();
+    relocateContainer();
+}
+
+unsigned int QVTableView::cellIndexUnderCentre()
+{
+    const CCSize& view = getContentSize();
+    const CCPoint probe = isVertical() ? getContentOffset() + CCPoint(0, view.height / 2)
+                                       : getContentOffset() - CCPoint(view.width / 2, 0);
+    return cellBeginIndexFromOffset(probe);
+}
+
+void QVTableView::onDeaccelerateScrollEnded() { onDraggingScrollEnded(); }
+
+void QVTableView::onDraggingScrollEnded()
+{
+    if (builtCount() == 0 || !m_autoRelocate || !(m_autoRelocateSpeed > 0)) return;
+    const CCPoint offset = getContentOffset();
+    const unsigned int begin = cellBeginIndexFromOffset(offset);
+    if (begin == UINT_MAX) return;
+    CCPoint near, far, shift;
+    if (isVertical()) {
+        near = CCPoint(0, m_cellPositions[begin]);
+        far = CCPoint(0, m_cellPositions[begin] - m_sizeOfCell.height);
+        shift = CCPoint(0, getContentSize().height);
+    } else {
+        near = CCPoint(m_cellPositions[begin], 0);
+        far = CCPoint(m_cellPositions[begin] + m_sizeOfCell.width, 0);
+    }
+    const CCPoint from = offset - shift;
+    const float toNear = from.getDistance(CCPoint(-near.x, -near.y));
+    const float toFar = from.getDistance(CCPoint(-far.x, -far.y));
+    if (toNear < toFar) setContentOffsetInDuration(CCPoint(-near.x, -near.y) + shift, toNear / m_autoRelocateSpeed);
+    else setContentOffsetInDuration(CCPoint(-far.x, -far.y) + shift, toFar / m_autoRelocateSpeed);
+}
+
+}  // namespace widget
+}  // namespace qvframework
