@@ -127,18 +127,17 @@ void QVTableView::onScrolling() { recycleCells(); }
 
 void QVTableView::updateCellAtIndex(unsigned int index)
 {
-    QVTableViewCell* reusable = dequeueCell();
+    // The parked cell's reference is handed on without an autorelease: reuse allocates nothing.
+    QVTableViewCell* reusable = takeFreedCell();
     QVTableViewCell* cell = dynamic_cast<QVTableViewCell*>(executeDataSourceAdapterHandler(reusable, index));
     if (!cell) {
         // No cell for this index: it stays empty, and the parked cell stays parked.
-        if (reusable) {
-            reusable->retain();
-            m_freedCells.push_back(reusable);
-        }
+        if (reusable) m_freedCells.push_back(reusable);
         return;
     }
     cell->setIdx(static_cast<int>(index));
     useCell(cell, index);
+    if (reusable) reusable->release();
 }
 
 void QVTableView::useCell(QVTableViewCell* cell, unsigned int index)
@@ -157,12 +156,18 @@ QVTableViewCell* QVTableView::cellAtIndex(unsigned int index)
     return found != m_cellsInUse.end() && static_cast<unsigned int>((*found)->getIdx()) == index ? *found : nullptr;
 }
 
-QVTableViewCell* QVTableView::dequeueCell()
+QVTableViewCell* QVTableView::takeFreedCell()
 {
     if (m_freedCells.empty()) return nullptr;
     QVTableViewCell* cell = m_freedCells.back();
     m_freedCells.pop_back();
-    cell->autorelease();
+    return cell;
+}
+
+QVTableViewCell* QVTableView::dequeueCell()
+{
+    QVTableViewCell* cell = takeFreedCell();
+    if (cell) cell->autorelease();
     return cell;
 }
 

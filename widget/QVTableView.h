@@ -69,6 +69,8 @@ protected:
     CCPoint cellPositionFromIndex(unsigned int index) const;
     // Sizes, positions and adds a cell for an index and takes it into use.
     void useCell(QVTableViewCell* cell, unsigned int index);
+    // The most recently parked cell with the reference the view held on it, or null.
+    QVTableViewCell* takeFreedCell();
     // The recycling step: parks the cells that left the range and builds the ones that entered it.
     void recycleCells();
     // The index of the cell under the view's centre.
