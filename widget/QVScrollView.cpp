@@ -94,6 +94,14 @@ void QVScrollView::updateLimitOffset()
     if (m_direction == eScrollViewDirectionVertical) m_minOffset.x = 0;
 }
 
+void QVScrollView::stackInContainer(CCNode* node, const CCPoint& position)
+{
+    if (node->getParent()) return;
+    node->setAnchorPoint(CCPointZero);
+    node->setPosition(position);
+    m_container->addChild(node);
+}
+
 bool QVScrollView::validateOffset(CCPoint& offset) const
 {
     const CCPoint before = offset;

@@ -109,6 +109,9 @@ protected:
     // Clamps into [min, max]; true when the point changed.
     bool validateOffset(CCPoint& offset) const;
     void updateLimitOffset();
+    // Places a node of a stacked list into the container, anchored at its lower-left corner. A node that has a parent
+    // already (one listed twice) keeps its place.
+    void stackInContainer(CCNode* node, const CCPoint& position);
     void perpareDeaccelerateScroll();
     void stoppedDeaccelerateScroll();
     void performedDeaccelerateScrolling(float dt);

@@ -9,12 +9,6 @@
 namespace qvframework {
 namespace widget {
 
-namespace {
-
-bool byIndex(QVTableViewCell* cell, unsigned int index) { return static_cast<unsigned int>(cell->getIdx()) < index; }
-
-}  // namespace
-
 QVTableView* QVTableView::create(const CCSize& viewSize)
 {
     return ccCreate<QVTableView>([&viewSize](QVTableView* view) { return view->initWithSize(viewSize); });
@@ -29,15 +23,6 @@ QVTableView* QVTableView::create(const CCSize& viewSize, const CCSize& cellSize,
 }
 
 QVTableView::QVTableView() { setDirection(eScrollViewDirectionHorizontal); }
-
-QVTableView::~QVTableView()
-{
-    for (QVTableViewCell* cell : m_cellsInUse) {
-        cell->removeFromParentAndCleanup(true);
-        cell->release();
-    }
-    for (QVTableViewCell* cell : m_freedCells) cell->release();
-}
 
 bool QVTableView::initWithParams(const CCSize& viewSize, const CCSize& cellSize, unsigned int count, CCObject* target,
                                  SEL_DataSourceAdapterHandler adapter)
@@ -96,28 +81,14 @@ unsigned int QVTableView::cellEndIndexFromOffset(const CCPoint& offset)
     return indexFromQuotient((getContentSize().width - offset.x) / extent);
 }
 
-void QVTableView::parkCell(QVTableViewCell* cell)
-{
-    m_freedCells.push_back(cell);
-    cell->reset();
-    cell->removeFromParentAndCleanup(true);
-}
-
 void QVTableView::recycleCells()
 {
     const unsigned int begin = cellBeginIndexFromOffset(getContentOffset());
     if (begin == UINT_MAX) return;
     const unsigned int end = cellEndIndexFromOffset(getContentOffset());
-    while (!m_cellsInUse.empty() && static_cast<unsigned int>(m_cellsInUse.front()->getIdx()) < begin) {
-        QVTableViewCell* cell = m_cellsInUse.front();
-        m_cellsInUse.erase(m_cellsInUse.begin());
-        parkCell(cell);
-    }
-    while (!m_cellsInUse.empty() && static_cast<unsigned int>(m_cellsInUse.back()->getIdx()) > end) {
-        QVTableViewCell* cell = m_cellsInUse.back();
-        m_cellsInUse.pop_back();
-        parkCell(cell);
-    }
+    const std::vector<QVTableViewCell*>& inUse = m_cells.inUse();
+    while (!inUse.empty() && m_cells.indexOf(inUse.front()) < begin) m_cells.parkFront();
+    while (!inUse.empty() && m_cells.indexOf(inUse.back()) > end) m_cells.parkBack();
     for (unsigned int index = begin; index <= end && index < builtCount(); ++index) {
         if (!cellAtIndex(index)) updateCellAtIndex(index);
     }
@@ -132,7 +103,7 @@ void QVTableView::updateCellAtIndex(unsigned int index)
     QVTableViewCell* cell = dynamic_cast<QVTableViewCell*>(executeDataSourceAdapterHandler(reusable, index));
     if (!cell) {
         // No cell for this index: it stays empty, and the parked cell stays parked.
-        if (reusable) m_freedCells.push_back(reusable);
+        if (reusable) m_cells.putBack(reusable);
         return;
     }
     cell->setIdx(static_cast<int>(index));
@@ -146,23 +117,10 @@ void QVTableView::useCell(QVTableViewCell* cell, unsigned int index)
     cell->setContentSize(m_sizeOfCell);
     cell->setPosition(cellPositionFromIndex(index));
     getContainer()->addChild(cell);
-    m_cellsInUse.insert(std::lower_bound(m_cellsInUse.begin(), m_cellsInUse.end(), index, byIndex), cell);
-    cell->retain();
+    m_cells.use(cell);
 }
 
-QVTableViewCell* QVTableView::cellAtIndex(unsigned int index)
-{
-    auto found = std::lower_bound(m_cellsInUse.begin(), m_cellsInUse.end(), index, byIndex);
-    return found != m_cellsInUse.end() && static_cast<unsigned int>((*found)->getIdx()) == index ? *found : nullptr;
-}
-
-QVTableViewCell* QVTableView::takeFreedCell()
-{
-    if (m_freedCells.empty()) return nullptr;
-    QVTableViewCell* cell = m_freedCells.back();
-    m_freedCells.pop_back();
-    return cell;
-}
+QVTableViewCell* QVTableView::cellAtIndex(unsigned int index) { return m_cells.find(index); }
 
 QVTableViewCell* QVTableView::dequeueCell()
 {
@@ -171,17 +129,11 @@ QVTableViewCell* QVTableView::dequeueCell()
     return cell;
 }
 
-CCArray* QVTableView::getCells()
-{
-    CCArray* cells = CCArray::createWithCapacity(10);
-    for (QVTableViewCell* cell : m_cellsInUse) cells->addObject(cell);
-    return cells;
-}
+CCArray* QVTableView::getCells() { return m_cells.toArray(); }
 
 void QVTableView::reloadData()
 {
-    for (QVTableViewCell* cell : m_cellsInUse) parkCell(cell);
-    m_cellsInUse.clear();
+    m_cells.parkAll();
     m_cellPositions.clear();
     updatePositions();
     setContentOffsetToTop();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "widget/QVCellPool.h"
 #include "widget/QVScrollView.h"
 #include "widget/QVTableViewCell.h"
 
@@ -31,7 +32,6 @@ public:
     static QVTableView* create(const CCSize& viewSize, const CCSize& cellSize, unsigned int count, CCObject* target,
                                SEL_DataSourceAdapterHandler adapter);
     QVTableView();
-    ~QVTableView() override;
     bool initWithParams(const CCSize& viewSize, const CCSize& cellSize, unsigned int count, CCObject* target,
                         SEL_DataSourceAdapterHandler adapter);
 
@@ -54,8 +54,8 @@ public:
     // The visible range for an offset; -1 (all bits set) when the table has no cells to show.
     unsigned int cellBeginIndexFromOffset(const CCPoint& offset);
     unsigned int cellEndIndexFromOffset(const CCPoint& offset);
-    unsigned int getCellsInUseCount() const { return static_cast<unsigned int>(m_cellsInUse.size()); }
-    unsigned int getFreedCellsCount() const { return static_cast<unsigned int>(m_freedCells.size()); }
+    unsigned int getCellsInUseCount() const { return static_cast<unsigned int>(m_cells.inUse().size()); }
+    unsigned int getFreedCellsCount() const { return m_cells.freedCount(); }
 
 protected:
     void onScrolling() override;
@@ -67,10 +67,10 @@ protected:
     // The number of cells laid out by the last reload, which scrolling keeps to.
     unsigned int builtCount() const { return static_cast<unsigned int>(m_cellPositions.size()); }
     CCPoint cellPositionFromIndex(unsigned int index) const;
+    // The most recently parked cell with the reference the view held on it, or null.
+    QVTableViewCell* takeFreedCell() { return m_cells.takeLast(); }
     // Sizes, positions and adds a cell for an index and takes it into use.
     void useCell(QVTableViewCell* cell, unsigned int index);
-    // The most recently parked cell with the reference the view held on it, or null.
-    QVTableViewCell* takeFreedCell();
     // The recycling step: parks the cells that left the range and builds the ones that entered it.
     void recycleCells();
     // The index of the cell under the view's centre.
@@ -78,7 +78,6 @@ protected:
 
 private:
     void updatePositions();
-    void parkCell(QVTableViewCell* cell);
     unsigned int indexFromQuotient(float quotient) const;
 
     CCSize m_sizeOfCell;
@@ -86,8 +85,7 @@ private:
     bool m_autoRelocate = false;
     float m_autoRelocateSpeed = kDefaultRelocateSpeed;
     std::vector<float> m_cellPositions;
-    std::vector<QVTableViewCell*> m_cellsInUse;  // by index ascending
-    std::vector<QVTableViewCell*> m_freedCells;
+    QVCellPool<QVTableViewCell> m_cells;
 };
 
 }  // namespace widget
