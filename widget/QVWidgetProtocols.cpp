@@ -1,5 +1,7 @@
 #include "widget/QVWidgetProtocols.h"
 
+#include <climits>
+
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "bindings/LuaHandlerCall.h"
@@ -181,7 +183,9 @@ CCObject* QVDataSourceAdapterProtocol::executeDataSourceAdapterHandler(CCObject*
 CCObject* QVDataSourceAdapterProtocol::executeDataSourceAdapterScriptHandler(CCObject* reusableCell,
                                                                              unsigned int index)
 {
-    return LuaHandlerCall::callForObject<CCObject>(m_script.get(), "CCObject", {senderArg(reusableCell), index});
+    // An index past the last cell (all bits set) reaches the script as -1.
+    const LuaArg scriptIndex = index == UINT_MAX ? LuaArg(-1) : LuaArg(index);
+    return LuaHandlerCall::callForObject<CCObject>(m_script.get(), "CCObject", {senderArg(reusableCell), scriptIndex});
 }
 
 void QVTextRichClickableProtocol::setOnTextRichClickScriptHandler(int handler)

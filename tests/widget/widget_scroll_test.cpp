@@ -7,6 +7,7 @@
 #include "CCDevice.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
+#include "LuaTestRunner.h"
 #include "WidgetProbe.h"
 #include "WindowTestFixture.h"
 #include "widget/QVLayout.h"
@@ -309,3 +310,6 @@ TEST_F(WidgetScrollTest, BackgroundKindsReplaceEachOther)
 }
 
 }  // namespace
+
+// Layouts, scroll, table, page, grid and list views, progress bars, sliders and control views from scripts.
+QV_LUA_TEST_FILE(WidgetScrollingScripts, "widget/widget_scrolling_scripts_test.lua");
