@@ -15,7 +15,15 @@ void removeFromHost(Node*& node)
 {
     if (!node) return;
     node->removeFromParentAndCleanup(true);
+    node->release();
     node = nullptr;
+}
+
+template <class Node>
+Node* retained(Node* node)
+{
+    node->retain();
+    return node;
 }
 
 CCPoint centreOf(CCNode* host)
@@ -25,6 +33,20 @@ CCPoint centreOf(CCNode* host)
 }
 
 }  // namespace
+
+QVBackground::~QVBackground()
+{
+    for (CCNode* node : {static_cast<CCNode*>(m_image), static_cast<CCNode*>(m_color), static_cast<CCNode*>(m_gradient)}) {
+        if (node) node->release();
+    }
+}
+
+void QVBackground::attach(CCNode* node)
+{
+    if (node->getParent() == m_host) return;
+    if (node->getParent()) node->removeFromParentAndCleanup(true);
+    m_host->addChild(node, kZOrder);
+}
 
 void QVBackground::setTexture(CCTexture2D* texture)
 {
@@ -36,9 +58,9 @@ void QVBackground::setTexture(CCTexture2D* texture)
         const CCSize size = texture->getContentSize();
         m_image->setTextureRect(CCRect(0, 0, size.width, size.height));
     } else {
-        m_image = CCSprite::createWithTexture(texture);
-        placeImage();
+        m_image = retained(CCSprite::createWithTexture(texture));
     }
+    attach(m_image);
     m_image->setPosition(centreOf(m_host));
 }
 
@@ -50,13 +72,11 @@ void QVBackground::setSpriteFrame(CCSpriteFrame* frame)
     if (m_image) {
         m_image->setDisplayFrame(frame);
     } else {
-        m_image = CCSprite::createWithSpriteFrame(frame);
-        placeImage();
+        m_image = retained(CCSprite::createWithSpriteFrame(frame));
     }
+    attach(m_image);
     m_image->setPosition(centreOf(m_host));
 }
-
-void QVBackground::placeImage() { m_host->addChild(m_image, kZOrder); }
 
 void QVBackground::setColor(const ccColor4B& color)
 {
@@ -66,11 +86,11 @@ void QVBackground::setColor(const ccColor4B& color)
         m_color->setColor(ccc3(color.r, color.g, color.b));
         m_color->setOpacity(color.a);
     } else {
-        m_color = QVColorView::create(color);
+        m_color = retained(QVColorView::create(color));
         m_color->setTouchEnabled(false);
         m_color->setContentSize(m_host->getContentSize());
-        m_host->addChild(m_color, kZOrder);
     }
+    attach(m_color);
     m_color->setPosition(centreOf(m_host));
 }
 
@@ -85,11 +105,11 @@ void QVBackground::setGradient(const ccColor4B& start, const ccColor4B& end, con
         m_gradient->setEndOpacity(end.a);
         m_gradient->setVector(vector);
     } else {
-        m_gradient = QVGradientView::create(start, end, vector);
+        m_gradient = retained(QVGradientView::create(start, end, vector));
         m_gradient->setTouchEnabled(false);
         m_gradient->setContentSize(m_host->getContentSize());
-        m_host->addChild(m_gradient, kZOrder);
     }
+    attach(m_gradient);
     m_gradient->setPosition(centreOf(m_host));
 }
 

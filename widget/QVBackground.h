@@ -17,12 +17,16 @@ class QVGradientView;
 
 // The one background of a layout or a progress bar: an image, a solid colour or a gradient, each a child of the host
 // at z-order -128, centred on it; setting one kind removes the others. The colour and gradient views are touch
-// disabled and take the host's size. The host's node tree owns the children; these pointers only find them again.
+// disabled and take the host's size. The background retains its node as well as the host's tree does, so a script
+// that clears the host's children leaves it intact: the next change puts it back.
 class QVBackground {
 public:
     static const int kZOrder = -128;
 
     explicit QVBackground(CCNode* host) : m_host(host) {}
+    ~QVBackground();
+    QVBackground(const QVBackground&) = delete;
+    QVBackground& operator=(const QVBackground&) = delete;
 
     // A null texture or frame leaves the background as it is.
     void setTexture(CCTexture2D* texture);
@@ -40,7 +44,8 @@ public:
     void layout();
 
 private:
-    void placeImage();
+    // Makes the node the host's child again if something took it away.
+    void attach(CCNode* node);
 
     CCNode* m_host;
     CCSprite* m_image = nullptr;

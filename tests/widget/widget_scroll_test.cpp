@@ -307,6 +307,15 @@ TEST_F(WidgetScrollTest, BackgroundKindsReplaceEachOther)
     EXPECT_EQ(layout->getChildrenCount(), 1u);
     layout->setBackgroundImage("no-such-picture.png");
     EXPECT_EQ(layout->getChildrenCount(), 1u);
+
+    // A script that clears the layout's children leaves the background usable: the next change puts it back.
+    layout->removeAllChildrenWithCleanup(true);
+    layout->setBackgroundGradient(ccc4(9, 9, 9, 255), ccc4(0, 0, 0, 255), CCPoint(1, 0));
+    EXPECT_EQ(layout->getChildrenCount(), 1u);
+    layout->removeAllChildrenWithCleanup(true);
+    layout->removeBackgroundGradient();
+    layout->setBackgroundColor(ccc4(1, 2, 3, 4));
+    EXPECT_EQ(layout->getChildrenCount(), 1u);
 }
 
 }  // namespace
