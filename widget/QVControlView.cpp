@@ -5,27 +5,12 @@
 #include "CCCallFunc.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
-#include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
-#include "CCTextureCache.h"
 #include "CCTouch.h"
+#include "widget/QVImageLookup.h"
 
 namespace qvframework {
 namespace widget {
-
-namespace {
-
-CCTexture2D* textureNamed(const char* file)
-{
-    return file && *file ? CCTextureCache::sharedTextureCache()->addImage(file) : nullptr;
-}
-
-CCSpriteFrame* frameNamed(const char* name)
-{
-    return name && *name ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name) : nullptr;
-}
-
-}  // namespace
 
 QVControlView* QVControlView::create()
 {

@@ -105,8 +105,7 @@ void QVExpandableListView::reloadData()
 {
     const float before = getContainerSize().height;
     updateNodesPosition();
-    setContentOffset(getContentOffset() - CCPoint(0, getContainerSize().height - before));
-    relocateContainer();
+    keepTopInPlace(before);
 }
 
 }  // namespace widget

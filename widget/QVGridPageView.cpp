@@ -101,9 +101,7 @@ void QVGridPageView::onScrolling()
     if (m_gridCount == 0 || builtCount() == 0) return;
     recycleCells();
     const unsigned int page = cellIndexUnderCentre();
-    if (page == UINT_MAX || page == m_currentPage) return;
-    m_currentPage = page;
-    executePageChangedHandler(this, page);
+    if (page != UINT_MAX) changePage(this, page);
 }
 
 }  // namespace widget

@@ -4,9 +4,8 @@
 
 #include "CCArray.h"
 #include "CCSprite.h"
-#include "CCSpriteFrameCache.h"
-#include "CCTextureCache.h"
 #include "CCTouch.h"
+#include "widget/QVImageLookup.h"
 #include "widget/QVScriptArgs.h"
 
 namespace qvframework {
@@ -47,20 +46,12 @@ void QVLayout::setContentSize(const CCSize& size)
 
 CCObject* QVLayout::findWidgetById(const char* id) { return findWidgetIn(this, id); }
 
-void QVLayout::setBackgroundImage(const char* file)
-{
-    if (!file || !*file) return;
-    setBackgroundTexture(CCTextureCache::sharedTextureCache()->addImage(file));
-}
+void QVLayout::setBackgroundImage(const char* file) { setBackgroundTexture(textureNamed(file)); }
 
 void QVLayout::setBackgroundTexture(CCTexture2D* texture) { m_background.setTexture(texture); }
 void QVLayout::setBackgroundSpriteFrame(CCSpriteFrame* frame) { m_background.setSpriteFrame(frame); }
 
-void QVLayout::setBackgroundSpriteFrameName(const char* name)
-{
-    if (!name || !*name) return;
-    setBackgroundSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
-}
+void QVLayout::setBackgroundSpriteFrameName(const char* name) { setBackgroundSpriteFrame(frameNamed(name)); }
 
 void QVLayout::select(QVWidget* widget, QVWidgetTouchModel model)
 {

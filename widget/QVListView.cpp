@@ -99,14 +99,10 @@ void QVListView::updateNodesPosition()
 
 void QVListView::reloadData()
 {
-    if (getDirection() == eScrollViewDirectionHorizontal) {
-        updateNodesPosition();
-    } else {
-        const float before = getContainerSize().height;
-        updateNodesPosition();
-        setContentOffset(getContentOffset() - CCPoint(0, getContainerSize().height - before));
-    }
-    relocateContainer();
+    const float before = getContainerSize().height;
+    updateNodesPosition();
+    if (getDirection() == eScrollViewDirectionHorizontal) relocateContainer();
+    else keepTopInPlace(before);
 }
 
 }  // namespace widget

@@ -32,9 +32,7 @@ void QVPageView::onScrolling()
     if (builtCount() == 0) return;
     recycleCells();
     const unsigned int page = cellIndexUnderCentre();
-    if (page == UINT_MAX || page == m_currentPage) return;
-    m_currentPage = page;
-    executePageChangedHandler(this, page);
+    if (page != UINT_MAX) changePage(this, page);
 }
 
 }  // namespace widget

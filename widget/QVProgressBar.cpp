@@ -5,27 +5,12 @@
 #include "CCDirector.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
-#include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
-#include "CCTextureCache.h"
+#include "widget/QVImageLookup.h"
 #include "widget/QVWidget.h"
 
 namespace qvframework {
 namespace widget {
-
-namespace {
-
-CCSpriteFrame* frameNamed(const char* name)
-{
-    return name && *name ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name) : nullptr;
-}
-
-CCTexture2D* textureNamed(const char* file)
-{
-    return file && *file ? CCTextureCache::sharedTextureCache()->addImage(file) : nullptr;
-}
-
-}  // namespace
 
 QVProgressBar* QVProgressBar::create()
 {

@@ -102,6 +102,12 @@ void QVScrollView::stackInContainer(CCNode* node, const CCPoint& position)
     m_container->addChild(node);
 }
 
+void QVScrollView::keepTopInPlace(float heightBefore)
+{
+    setContentOffset(getContentOffset() - CCPoint(0, getContainerSize().height - heightBefore));
+    relocateContainer();
+}
+
 bool QVScrollView::validateOffset(CCPoint& offset) const
 {
     const CCPoint before = offset;

@@ -112,6 +112,9 @@ protected:
     // Places a node of a stacked list into the container, anchored at its lower-left corner. A node that has a parent
     // already (one listed twice) keeps its place.
     void stackInContainer(CCNode* node, const CCPoint& position);
+    // After a vertical stack was laid out again: moves the offset by the container's growth since it was
+    // heightBefore, so the content at the top stays where it was on screen, then moves back into range.
+    void keepTopInPlace(float heightBefore);
     void perpareDeaccelerateScroll();
     void stoppedDeaccelerateScroll();
     void performedDeaccelerateScrolling(float dt);

@@ -2,10 +2,9 @@
 
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
-#include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
-#include "CCTextureCache.h"
 #include "CCTouch.h"
+#include "widget/QVImageLookup.h"
 
 namespace qvframework {
 namespace widget {
@@ -27,17 +26,8 @@ bool QVSlider::initWithSlider(const char* sliderFile, const char* progressFile)
     return initWithFile(progressFile);
 }
 
-void QVSlider::setSliderImage(const char* file)
-{
-    if (!file || !*file) return;
-    setSliderTexture(CCTextureCache::sharedTextureCache()->addImage(file));
-}
-
-void QVSlider::setSliderSpriteFrameName(const char* name)
-{
-    if (!name || !*name) return;
-    setSliderSpriteFrame(CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name));
-}
+void QVSlider::setSliderImage(const char* file) { setSliderTexture(textureNamed(file)); }
+void QVSlider::setSliderSpriteFrameName(const char* name) { setSliderSpriteFrame(frameNamed(name)); }
 
 void QVSlider::setSliderTexture(CCTexture2D* texture)
 {

@@ -153,6 +153,12 @@ void QVPageChangeableProtocol::setOnPageChangedListener(CCObject* target, SEL_Pa
     m_target = target;
     m_function = function;
 }
+void QVPageChangeableProtocol::changePage(CCObject* sender, unsigned int page)
+{
+    if (page == m_currentPage) return;
+    m_currentPage = page;
+    executePageChangedHandler(sender, page);
+}
 void QVPageChangeableProtocol::executePageChangedHandler(CCObject* sender, unsigned int page)
 {
     if (m_target && m_function) (m_target->*m_function)(sender, page);

@@ -8,6 +8,7 @@
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "LuaTestRunner.h"
+#include "SolidTexture.h"
 #include "WidgetProbe.h"
 #include "WindowTestFixture.h"
 #include "widget/QVLayout.h"
@@ -284,11 +285,7 @@ TEST_F(WidgetScrollTest, HandlersMayRemoveTheirOwnContainerDuringDispatch)
 TEST_F(WidgetScrollTest, BackgroundKindsReplaceEachOther)
 {
     QVLayout* layout = QVLayout::create(CCSize(120, 80));
-    CCTexture2D* texture = new CCTexture2D();
-    std::vector<ccColor4B> pixels(4 * 4, ccc4(255, 0, 0, 255));
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 4, 4, CCSize(4, 4));
-    texture->autorelease();
-    layout->setBackgroundTexture(texture);
+    layout->setBackgroundTexture(solid(4, 4));
     ASSERT_NE(layout->getBackgroundImage(), nullptr);
     EXPECT_EQ(layout->getBackgroundImage()->getPosition(), CCPoint(60, 40));
 
