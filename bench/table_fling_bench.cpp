@@ -2,9 +2,11 @@
 // memory of each. A 44-point row is a cell with a colour background and a text label, refilled on reuse; the table
 // (300 x 600 points) sits in a widget window on the headless view. Flicks of 400 points in two frames go up and down
 // in turn through the director's touch input, and every frame of the glide that follows is timed (director frame:
-// scheduler, touches, drawing, glFinish). Each size runs in its own process, so each peak is its own.
+// scheduler, touches, drawing, glFinish). Each size runs in its own process, so each peak is its own; the sizes take
+// turns for five rounds and each figure is the median over the rounds, which keeps a busy machine's noise out of the
+// ratio. Row labels have the same length at both sizes ("Row 000123"), so text costs the same.
 //
-//     qv_table_fling_bench [FRAMES]      (default 600 timed frames per size)
+//     qv_table_fling_bench [FRAMES]      (default 1500 timed frames per size and round)
 
 #include <GLES2/gl2.h>
 #include <sys/resource.h>
@@ -15,7 +17,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -48,7 +49,9 @@ public:
         }
         const GLubyte shade = index % 2 ? 40 : 56;
         cell->setBackgroundColor(ccc4(shade, shade, static_cast<GLubyte>(shade + 30), 255));
-        static_cast<QVLabel*>(cell->getChildByTag(1))->setString(("Row " + std::to_string(index)).c_str());
+        char text[16];
+        std::snprintf(text, sizeof text, "Row %06u", index);
+        static_cast<QVLabel*>(cell->getChildByTag(1))->setString(text);
         return cell;
     }
 };
@@ -138,12 +141,22 @@ bool runApart(unsigned int rows, int frames, Result* result)
 
 int main(int argc, char** argv)
 {
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 600;
-    Result small{}, large{};
-    if (!runApart(1000, frames, &small) || !runApart(100000, frames, &large)) {
-        std::fprintf(stderr, "a measuring process failed\n");
-        return 1;
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1500;
+    const int kRounds = 5;
+    std::vector<double> smallMs, largeMs, smallKb, largeKb;
+    for (int round = 0; round < kRounds; ++round) {
+        Result small{}, large{};
+        if (!runApart(1000, frames, &small) || !runApart(100000, frames, &large)) {
+            std::fprintf(stderr, "a measuring process failed\n");
+            return 1;
+        }
+        smallMs.push_back(small.frameMs);
+        largeMs.push_back(large.frameMs);
+        smallKb.push_back(static_cast<double>(small.peakKb));
+        largeKb.push_back(static_cast<double>(large.peakKb));
     }
+    const Result small{median(smallMs), static_cast<long>(median(smallKb))};
+    const Result large{median(largeMs), static_cast<long>(median(largeKb))};
     std::printf("%-8s %12s %12s\n", "rows", "frame ms", "peak MB");
     std::printf("%-8d %12.3f %12.1f\n", 1000, small.frameMs, small.peakKb / 1024.0);
     std::printf("%-8d %12.3f %12.1f\n", 100000, large.frameMs, large.peakKb / 1024.0);
