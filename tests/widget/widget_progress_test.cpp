@@ -11,6 +11,7 @@
 #include "WindowTestFixture.h"
 #include "widget/QVControlView.h"
 #include "widget/QVProgressBar.h"
+#include "widget/QVScrollView.h"
 #include "widget/QVSlider.h"
 
 using namespace qvframework::widget;
@@ -178,6 +179,26 @@ TEST_F(SliderTest, DraggingTheThumbSetsTheValueAlongTheTrack)
     send(kCCTouchEnded, 0, 300, 20);
     EXPECT_EQ(reports.joined(), "70 45 120");
     EXPECT_EQ(slider->getSliderImage()->getPosition(), CCPoint(210, 20));
+}
+
+TEST_F(SliderTest, ASliderInAScrollViewKeepsItsDrag)
+{
+    Reports reports;
+    QVSlider* slider = addSlider(reports);
+    slider->retain();
+    slider->removeFromParentAndCleanup(true);
+    QVScrollView* view = QVScrollView::create(CCSize(300, 200));
+    view->setAnchorPoint(CCPointZero);
+    view->setContainerSize(CCSize(900, 200));
+    view->getContainer()->addChild(slider);
+    slider->release();
+    window->addChild(view);
+    send(kCCTouchBegan, 0, 10, 20);
+    send(kCCTouchMoved, 0, 60, 20);
+    send(kCCTouchMoved, 0, 110, 20);
+    send(kCCTouchEnded, 0, 110, 20);
+    EXPECT_EQ(reports.joined(), "45 70");
+    EXPECT_EQ(view->getContentOffset(), CCPointZero);
 }
 
 TEST_F(SliderTest, ATouchOnTheTrackOffTheThumbGoesToTheWidgetBelow)

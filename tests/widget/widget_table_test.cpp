@@ -252,6 +252,15 @@ TEST_F(TableTest, PageViewReportsPagesAsTheCentreCrossesAndSnaps)
     EXPECT_EQ(cells.pages, std::vector<unsigned int>({1, 0, 1}));
     EXPECT_FLOAT_EQ(pages->getContentOffset().x, -200);
     EXPECT_EQ(pages->getCurrentPage(), 1u);
+
+    // Exactly half a page: a tie, which goes on to the next page.
+    send(kCCTouchBegan, 0, 150, 100);
+    send(kCCTouchMoved, 0, 140, 100, 20);
+    send(kCCTouchMoved, 0, 40, 100, 20);
+    send(kCCTouchEnded, 0, 40, 100);
+    frame(20);
+    EXPECT_FLOAT_EQ(pages->getContentOffset().x, -400);
+    EXPECT_EQ(cells.pages, std::vector<unsigned int>({1, 0, 1, 2}));
 }
 
 TEST_F(TableTest, GridPagesFillTheirSlotsAndRebuildWhenTheGridChanges)
