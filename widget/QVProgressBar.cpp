@@ -110,8 +110,7 @@ void QVProgressBar::changeValueAndExecuteEvent(int value, bool report)
 
 void QVProgressBar::showValue()
 {
-    // A rotated frame's rectangle runs across its texture: it is shown whole rather than cut wrongly.
-    if (!m_progressImage || m_progressRotated) return;
+    if (!m_progressImage) return;
     const float p = getPercentage(), w = m_progressSize.width, h = m_progressSize.height;
     CCRect rect;
     CCPoint anchor, position;
@@ -137,10 +136,17 @@ void QVProgressBar::showValue()
         position = CCPoint(m_centre.x - w / 2, m_centre.y);
         break;
     }
-    rect.origin = rect.origin + m_progressOrigin;
     m_progressImage->setAnchorPoint(anchor);
     m_progressImage->setPosition(position);
-    m_progressImage->setTextureRect(rect);
+    if (!m_progressRotated) {
+        m_progressImage->setTextureRect(CCRect(m_progressOrigin.x + rect.origin.x, m_progressOrigin.y + rect.origin.y,
+                                               rect.size.width, rect.size.height));
+        return;
+    }
+    // A rotated frame lies turned clockwise in its sheet: the upright part (x, y, w, h) starts h - y - part height
+    // along the sheet's x axis and x down its y axis.
+    const CCPoint origin(m_progressOrigin.x + h - rect.origin.y - rect.size.height, m_progressOrigin.y + rect.origin.x);
+    m_progressImage->setTextureRect(CCRect(origin.x, origin.y, rect.size.width, rect.size.height), true, rect.size);
 }
 
 void QVProgressBar::startProgress(int target, float seconds)

@@ -25,8 +25,8 @@ enum CProgressBarDirection {
 // target in the given seconds, one step per frame: the first step only restarts the clock, the value reaches the
 // target on the step at which the time has run out, and the progress-ended event follows on the next step.
 //
-// The image may be a sprite frame from a sheet: the revealed part is cut from the frame's own rectangle (an upright
-// frame; a rotated one is shown whole). Without an image the value is kept and reported, and nothing is drawn. With
+// The image may be a sprite frame from a sheet, upright or rotated: the revealed part is cut from the frame's own
+// rectangle (an untrimmed frame; a trimmed one is cut as if its trimmed rectangle were the whole). Without an image the value is kept and reported, and nothing is drawn. With
 // max not above min the fraction is 0.
 class QVProgressBar : public CCNodeRGBA, public QVProgressEndedProtocol, public QVValueChangeableProtocol {
 public:

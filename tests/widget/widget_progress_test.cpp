@@ -104,6 +104,18 @@ TEST_F(ProgressTest, EachDirectionRevealsItsPartOfTheImage)
     packed->setValue(50);
     EXPECT_EQ(packed->getContentSize(), CCSize(100, 10));
     EXPECT_EQ(packed->getProgressImage()->getTextureRect(), CCRect(200, 300, 50, 10));
+
+    // A rotated frame (upright 100 x 10, lying as 10 x 100 at (200, 300)): the right quarter of the upright picture
+    // lies at the bottom quarter of the piece.
+    CCSpriteFrame* turned = CCSpriteFrame::createWithTexture(solid(512, 512), CCRect(200, 300, 100, 10), true,
+                                                             CCPointZero, CCSize(100, 10));
+    QVProgressBar* rotated = QVProgressBar::create();
+    rotated->setProgressSpriteFrame(turned);
+    rotated->setDirection(eProgressBarDirectionRightToLeft);
+    rotated->setValue(25);
+    EXPECT_EQ(rotated->getContentSize(), CCSize(100, 10));
+    EXPECT_EQ(rotated->getProgressImage()->getTextureRect(), CCRect(200, 375, 25, 10));
+    EXPECT_TRUE(rotated->getProgressImage()->isTextureRectRotated());
 }
 
 struct Animation {
