@@ -11,6 +11,7 @@
 #include "SolidTexture.h"
 #include "WidgetProbe.h"
 #include "WindowTestFixture.h"
+#include "widget/QVColorView.h"
 #include "widget/QVLayout.h"
 #include "widget/QVScrollView.h"
 
@@ -260,6 +261,27 @@ TEST_F(WidgetScrollTest, LayoutTakesATouchOnlyWhenAChildDoes)
     tap(100, 100);
     EXPECT_EQ(inner.joined(), "declining.beganListener");
     EXPECT_EQ(log.joined(), "below.began below.ended below.click");
+}
+
+// A view inside a view's container, followed there by a red square bigger than both: the square is still clipped to
+// the outer view after the inner one has drawn.
+TEST_F(WidgetScrollTest, NestedViewsLeaveTheOuterClipInForce)
+{
+    QVScrollView* outer = QVScrollView::create(CCSize(100, 100));
+    outer->setPosition(CCPoint(70, 70));  // covers (20, 20) to (120, 120)
+    outer->setContainerSize(CCSize(100, 400));
+    QVScrollView* inner = QVScrollView::create(CCSize(40, 40));
+    inner->setPosition(CCPoint(100, 100));
+    outer->getContainer()->addChild(inner);
+    QVColorView* red = QVColorView::create(ccc4(255, 0, 0, 255));
+    red->setAnchorPoint(CCPointZero);
+    red->setContentSize(CCSize(200, 200));
+    outer->getContainer()->addChild(red);
+    window->addChild(outer);
+    frame();
+    EXPECT_TRUE(colorNear(pixelAt(40, 40), ccc4(255, 0, 0, 255)));
+    EXPECT_FALSE(colorNear(pixelAt(200, 200), ccc4(255, 0, 0, 255)));
+    EXPECT_FALSE(colorNear(pixelAt(150, 60), ccc4(255, 0, 0, 255)));
 }
 
 // A dialog whose close button removes the dialog from the window in its click handler.
