@@ -24,12 +24,7 @@ QVControlView* QVControlView::create(const char* baseBoardFile, const char* joys
 
 bool QVControlView::init()
 {
-    if (!CCNodeRGBA::init()) return false;
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-    setAnchorPoint(kQVWidgetDefaultAnchor);
-    setContentSize(kQVWidgetDefaultSize);
-    return true;
+    return initWidgetNode(this);
 }
 
 bool QVControlView::initWithFile(const char* baseBoardFile, const char* joystickFile)

@@ -24,12 +24,7 @@ QVProgressBar* QVProgressBar::create(const char* file)
 
 bool QVProgressBar::init()
 {
-    if (!CCNodeRGBA::init()) return false;
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-    setAnchorPoint(kQVWidgetDefaultAnchor);
-    setContentSize(kQVWidgetDefaultSize);
-    return true;
+    return initWidgetNode(this);
 }
 
 bool QVProgressBar::initWithFile(const char* file)

@@ -2,39 +2,27 @@
 
 #include <typeinfo>
 
-#include "CCLuaStack.h"
-
 using namespace qvframework::widget;
-
-namespace {
-
-template <class T>
-void registerType(const char* name)
-{
-    CCLuaStack::registerScriptType(typeid(T), name);
-}
-
-}  // namespace
 
 bool registerScrollWidgetScriptTypes()
 {
-    registerType<QVLayout>("QVLayout");
-    registerType<QVScrollViewContainer>("QVScrollViewContainer");
-    registerType<QVScrollView>("QVScrollView");
-    registerType<QVTableViewCell>("QVTableViewCell");
-    registerType<QVTableView>("QVTableView");
-    registerType<QVPageViewCell>("QVPageViewCell");
-    registerType<QVPageView>("QVPageView");
-    registerType<QVGridPageViewCell>("QVGridPageViewCell");
-    registerType<QVGridPageViewPage>("QVGridPageViewPage");
-    registerType<QVGridPageView>("QVGridPageView");
-    registerType<QVListView>("QVListView");
-    registerType<QVGridViewCell>("QVGridViewCell");
-    registerType<QVGridView>("QVGridView");
-    registerType<QVExpandableNode>("QVExpandableNode");
-    registerType<QVExpandableListView>("QVExpandableListView");
-    registerType<QVProgressBar>("QVProgressBar");
-    registerType<QVSlider>("QVSlider");
-    registerType<QVControlView>("QVControlView");
+    registerWidgetScriptType(typeid(QVLayout), "QVLayout");
+    registerWidgetScriptType(typeid(QVScrollViewContainer), "QVScrollViewContainer");
+    registerWidgetScriptType(typeid(QVScrollView), "QVScrollView");
+    registerWidgetScriptType(typeid(QVTableViewCell), "QVTableViewCell");
+    registerWidgetScriptType(typeid(QVTableView), "QVTableView");
+    registerWidgetScriptType(typeid(QVPageViewCell), "QVPageViewCell");
+    registerWidgetScriptType(typeid(QVPageView), "QVPageView");
+    registerWidgetScriptType(typeid(QVGridPageViewCell), "QVGridPageViewCell");
+    registerWidgetScriptType(typeid(QVGridPageViewPage), "QVGridPageViewPage");
+    registerWidgetScriptType(typeid(QVGridPageView), "QVGridPageView");
+    registerWidgetScriptType(typeid(QVListView), "QVListView");
+    registerWidgetScriptType(typeid(QVGridViewCell), "QVGridViewCell");
+    registerWidgetScriptType(typeid(QVGridView), "QVGridView");
+    registerWidgetScriptType(typeid(QVExpandableNode), "QVExpandableNode");
+    registerWidgetScriptType(typeid(QVExpandableListView), "QVExpandableListView");
+    registerWidgetScriptType(typeid(QVProgressBar), "QVProgressBar");
+    registerWidgetScriptType(typeid(QVSlider), "QVSlider");
+    registerWidgetScriptType(typeid(QVControlView), "QVControlView");
     return true;
 }

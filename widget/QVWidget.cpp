@@ -5,6 +5,7 @@
 
 #include "CCArray.h"
 #include "CCNode.h"
+#include "CCNodeRGBA.h"
 #include "bindings/LuaHandlerCall.h"
 #include "widget/QVLongClickableProtocol.h"
 #include "widget/QVScriptArgs.h"
@@ -44,6 +45,16 @@ CCObject* findWidgetIn(CCNode* root, const char* id)
         if (CCObject* found = findWidgetIn(static_cast<CCNode*>(object), id)) return found;
     }
     return nullptr;
+}
+
+bool initWidgetNode(CCNodeRGBA* node)
+{
+    if (!node->CCNodeRGBA::init()) return false;
+    node->setCascadeColorEnabled(true);
+    node->setCascadeOpacityEnabled(true);
+    node->setAnchorPoint(kQVWidgetDefaultAnchor);
+    node->setContentSize(kQVWidgetDefaultSize);
+    return true;
 }
 
 QVWidget::~QVWidget() = default;
