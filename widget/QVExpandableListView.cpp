@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CCArray.h"
+#include "widget/QVScriptArgs.h"
 
 namespace qvframework {
 namespace widget {
@@ -29,9 +29,8 @@ void QVExpandableListView::collapse(unsigned int index)
 void QVExpandableListView::insertAt(QVExpandableNode* group, size_t position)
 {
     if (!group) return;
-    group->retain();
     group->setExpandableListViewParent(this);
-    m_groups.insert(m_groups.begin() + position, group);
+    m_groups.insert(group, position);
 }
 
 void QVExpandableListView::insertExpandableNodeAtLast(QVExpandableNode* group) { insertAt(group, m_groups.size()); }
@@ -39,50 +38,45 @@ void QVExpandableListView::insertExpandableNodeAtFront(QVExpandableNode* group) 
 
 void QVExpandableListView::removeExpandableNode(QVExpandableNode* group)
 {
-    auto found = std::find(m_groups.begin(), m_groups.end(), group);
-    if (found != m_groups.end()) removeExpandableNodeAtIndex(static_cast<unsigned int>(found - m_groups.begin()));
+    if (group && m_groups.contains(group)) removeGroup(group, [&] { m_groups.remove(group); });
 }
 
 void QVExpandableListView::removeExpandableNodeAtIndex(unsigned int index)
 {
-    if (index >= m_groups.size()) return;
-    QVExpandableNode* group = m_groups[index];
-    m_groups.erase(m_groups.begin() + index);
+    if (QVExpandableNode* group = m_groups.at(index)) removeGroup(group, [&] { m_groups.removeAt(index); });
+}
+
+template <class Remove>
+void QVExpandableListView::removeGroup(QVExpandableNode* group, Remove remove)
+{
+    QVRetainGuard alive(group);
+    remove();
     // A group that is listed twice keeps its link while it is still in the list.
-    if (std::find(m_groups.begin(), m_groups.end(), group) == m_groups.end()) group->setExpandableListViewParent(nullptr);
-    group->release();
+    if (!m_groups.contains(group)) group->setExpandableListViewParent(nullptr);
 }
 
 void QVExpandableListView::removeLastExpandableNode()
 {
-    if (!m_groups.empty()) removeExpandableNodeAtIndex(getExpandableNodeCount() - 1);
+    if (m_groups.size() > 0) removeExpandableNodeAtIndex(m_groups.size() - 1);
 }
 
 void QVExpandableListView::removeFrontExpandableNode() { removeExpandableNodeAtIndex(0); }
 
 void QVExpandableListView::removeAllExpandableNodes()
 {
-    while (!m_groups.empty()) removeLastExpandableNode();
+    while (m_groups.size() > 0) removeLastExpandableNode();
 }
 
-CCArray* QVExpandableListView::getExpandableNodes()
-{
-    CCArray* groups = CCArray::createWithCapacity(10);
-    for (QVExpandableNode* group : m_groups) groups->addObject(group);
-    return groups;
-}
+CCArray* QVExpandableListView::getExpandableNodes() { return m_groups.toArray(); }
 
-QVExpandableNode* QVExpandableListView::getExpandableNodeAtIndex(unsigned int index)
-{
-    return index < m_groups.size() ? m_groups[index] : nullptr;
-}
+QVExpandableNode* QVExpandableListView::getExpandableNodeAtIndex(unsigned int index) { return m_groups.at(index); }
 
 void QVExpandableListView::updateNodesPosition()
 {
     getContainer()->removeAllChildrenWithCleanup(true);
-    if (m_groups.empty()) return;
+    if (m_groups.size() == 0) return;
     float total = 0;
-    for (QVExpandableNode* group : m_groups) {
+    for (QVExpandableNode* group : m_groups.items()) {
         total += group->getContentSize().height;
         if (!group->isExpanded()) continue;
         for (CCNode* item : group->getItemNodes()) total += item->getContentSize().height;
@@ -90,7 +84,7 @@ void QVExpandableListView::updateNodesPosition()
     const CCSize& view = getContentSize();
     setContainerSize(CCSize(view.width, std::max(view.height, total)));
     float y = std::max(view.height, total);
-    for (QVExpandableNode* group : m_groups) {
+    for (QVExpandableNode* group : m_groups.items()) {
         y -= group->getContentSize().height;
         stackInContainer(group, CCPoint(0, y));
         if (!group->isExpanded()) continue;

@@ -1,9 +1,8 @@
 #ifndef QV_WIDGET_QVEXPANDABLELISTVIEW_H
 #define QV_WIDGET_QVEXPANDABLELISTVIEW_H
 
-#include <vector>
-
 #include "widget/QVExpandableNode.h"
+#include "widget/QVRetainedList.h"
 #include "widget/QVScrollView.h"
 
 class CCArray;
@@ -32,16 +31,19 @@ public:
     void removeAllExpandableNodes();
     // A new autoreleased array of the groups in order.
     CCArray* getExpandableNodes();
-    unsigned int getExpandableNodeCount() const { return static_cast<unsigned int>(m_groups.size()); }
+    unsigned int getExpandableNodeCount() const { return m_groups.size(); }
     QVExpandableNode* getExpandableNodeAtIndex(unsigned int index);
 
     void reloadData();
 
 private:
     void insertAt(QVExpandableNode* group, size_t position);
+    // Runs remove (which takes the group out of the list) and unlinks the group once no place in the list holds it.
+    template <class Remove>
+    void removeGroup(QVExpandableNode* group, Remove remove);
     void updateNodesPosition();
 
-    std::vector<QVExpandableNode*> m_groups;
+    QVRetainedList<QVExpandableNode> m_groups;
 };
 
 }  // namespace widget

@@ -1,8 +1,5 @@
 #include "widget/QVExpandableNode.h"
 
-#include <algorithm>
-
-#include "CCArray.h"
 #include "widget/QVExpandableListView.h"
 
 namespace qvframework {
@@ -16,50 +13,6 @@ QVExpandableNode* QVExpandableNode::create()
         node->setAnchorPoint(kQVWidgetDefaultAnchor);
         return true;
     });
-}
-
-QVExpandableNode::~QVExpandableNode() { removeAllItemNodes(); }
-
-void QVExpandableNode::insertItemNodeAtLast(CCNode* node)
-{
-    if (!node) return;
-    node->retain();
-    m_items.push_back(node);
-}
-
-void QVExpandableNode::insertItemNodeAtFront(CCNode* node)
-{
-    if (!node) return;
-    node->retain();
-    m_items.insert(m_items.begin(), node);
-}
-
-void QVExpandableNode::removeItemNode(CCNode* node)
-{
-    auto found = std::find(m_items.begin(), m_items.end(), node);
-    if (found != m_items.end()) removeItemNodeAtIndex(static_cast<unsigned int>(found - m_items.begin()));
-}
-
-void QVExpandableNode::removeItemNodeAtIndex(unsigned int index)
-{
-    if (index >= m_items.size()) return;
-    CCNode* node = m_items[index];
-    m_items.erase(m_items.begin() + index);
-    node->release();
-}
-
-void QVExpandableNode::removeAllItemNodes()
-{
-    std::vector<CCNode*> items;
-    items.swap(m_items);
-    for (CCNode* node : items) node->release();
-}
-
-CCArray* QVExpandableNode::getExpandableNodeItemList()
-{
-    CCArray* items = CCArray::createWithCapacity(10);
-    for (CCNode* node : m_items) items->addObject(node);
-    return items;
 }
 
 QVWidgetTouchModel QVExpandableNode::onTouchBegan(CCTouch* touch)

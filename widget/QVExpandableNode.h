@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "widget/QVLayout.h"
+#include "widget/QVRetainedList.h"
 
 class CCArray;
 
@@ -19,17 +20,16 @@ class QVExpandableNode : public QVLayout {
 public:
     // 100 x 100 points, anchored at its centre.
     static QVExpandableNode* create();
-    ~QVExpandableNode() override;
 
-    void insertItemNodeAtLast(CCNode* node);
-    void insertItemNodeAtFront(CCNode* node);
-    void removeItemNode(CCNode* node);
+    void insertItemNodeAtLast(CCNode* node) { m_items.append(node); }
+    void insertItemNodeAtFront(CCNode* node) { m_items.insert(node, 0); }
+    void removeItemNode(CCNode* node) { m_items.remove(node); }
     // An index outside the list is ignored.
-    void removeItemNodeAtIndex(unsigned int index);
-    void removeAllItemNodes();
+    void removeItemNodeAtIndex(unsigned int index) { m_items.removeAt(index); }
+    void removeAllItemNodes() { m_items.clear(); }
     // A new autoreleased array of the item nodes in order.
-    CCArray* getExpandableNodeItemList();
-    const std::vector<CCNode*>& getItemNodes() const { return m_items; }
+    CCArray* getExpandableNodeItemList() { return m_items.toArray(); }
+    const std::vector<CCNode*>& getItemNodes() const { return m_items.items(); }
 
     void setExpanded(bool expanded) { m_expanded = expanded; }
     bool isExpanded() const { return m_expanded; }
@@ -40,7 +40,7 @@ public:
 
 private:
     bool m_expanded = false;
-    std::vector<CCNode*> m_items;
+    QVRetainedList<CCNode> m_items;
     QVExpandableListView* m_listView = nullptr;
 };
 

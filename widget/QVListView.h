@@ -1,8 +1,7 @@
 #ifndef QV_WIDGET_QVLISTVIEW_H
 #define QV_WIDGET_QVLISTVIEW_H
 
-#include <vector>
-
+#include "widget/QVRetainedList.h"
 #include "widget/QVScrollView.h"
 
 class CCArray;
@@ -18,23 +17,22 @@ class QVListView : public QVScrollView {
 public:
     static QVListView* create(const CCSize& size);
     QVListView();
-    ~QVListView() override;
 
-    void insertNodeAtLast(CCNode* node);
-    void insertNodeAtFront(CCNode* node);
+    void insertNodeAtLast(CCNode* node) { m_nodes.append(node); }
+    void insertNodeAtFront(CCNode* node) { m_nodes.insert(node, 0); }
     // Before the node at index, or at the end when index is not below the count.
-    void insertNode(CCNode* node, unsigned int index);
+    void insertNode(CCNode* node, unsigned int index) { m_nodes.insert(node, index); }
     // Before the first occurrence of other; nothing when other is not in the list.
-    void insertNode(CCNode* node, CCNode* other);
-    void removeNodeAtIndex(unsigned int index);
-    void removeNode(CCNode* node);
-    void removeFrontNode();
-    void removeLastNode();
-    void removeAllNodes();
+    void insertNode(CCNode* node, CCNode* other) { m_nodes.insertBefore(node, other); }
+    void removeNodeAtIndex(unsigned int index) { m_nodes.removeAt(index); }
+    void removeNode(CCNode* node) { m_nodes.remove(node); }
+    void removeFrontNode() { m_nodes.removeAt(0); }
+    void removeLastNode() { m_nodes.removeLast(); }
+    void removeAllNodes() { m_nodes.clear(); }
     // A new autoreleased array in list order.
-    CCArray* getNodes();
-    CCNode* getNodeAtIndex(unsigned int index);
-    unsigned int getNodeCount() const { return static_cast<unsigned int>(m_nodes.size()); }
+    CCArray* getNodes() { return m_nodes.toArray(); }
+    CCNode* getNodeAtIndex(unsigned int index) { return m_nodes.at(index); }
+    unsigned int getNodeCount() const { return m_nodes.size(); }
     // The summed extent of the nodes at the last layout.
     float getTotalLength() const { return m_totalLength; }
 
@@ -43,7 +41,7 @@ public:
 private:
     void updateNodesPosition();
 
-    std::vector<CCNode*> m_nodes;
+    QVRetainedList<CCNode> m_nodes;
     float m_totalLength = 0;
 };
 
