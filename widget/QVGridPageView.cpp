@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "CCLog.h"
+
 namespace qvframework {
 namespace widget {
 
@@ -78,6 +80,10 @@ QVGridPageViewPage* QVGridPageView::buildPage(unsigned int pageIndex)
     for (unsigned int slot = 0; slot < m_cellsPerPage; ++slot) {
         const unsigned int index = gridIndex(pageIndex, slot);
         QVGridPageViewCell* cell = dynamic_cast<QVGridPageViewCell*>(executeDataSourceAdapterHandler(nullptr, index));
+        if (cell && cell->getParent()) {
+            CCLog("QVGridPageView: the grid cell for slot %u is shown already or belongs to another node", slot);
+            cell = nullptr;
+        }
         if (!cell) continue;  // the slot stays empty
         cell->setAnchorPoint(CCPointZero);
         cell->setPosition(m_gridPositions[slot]);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CCLog.h"
+
 namespace qvframework {
 namespace widget {
 
@@ -90,6 +92,10 @@ void QVGridView::updateCellAtIndex(unsigned int index, unsigned int row)
     // The parked cell's reference is handed on without an autorelease: reuse allocates nothing.
     QVGridViewCell* reusable = m_cells.takeFirst();
     QVGridViewCell* cell = dynamic_cast<QVGridViewCell*>(executeDataSourceAdapterHandler(reusable, index));
+    if (cell && cell->getParent()) {
+        CCLog("QVGridView: the cell for index %u is shown already or belongs to another node", index);
+        cell = nullptr;
+    }
     if (!cell) {
         if (reusable) m_cells.putBack(reusable);
         return;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CCArray.h"
+#include "CCLog.h"
 
 namespace qvframework {
 namespace widget {
@@ -101,6 +102,10 @@ void QVTableView::updateCellAtIndex(unsigned int index)
     // The parked cell's reference is handed on without an autorelease: reuse allocates nothing.
     QVTableViewCell* reusable = takeFreedCell();
     QVTableViewCell* cell = dynamic_cast<QVTableViewCell*>(executeDataSourceAdapterHandler(reusable, index));
+    if (cell && cell->getParent()) {
+        CCLog("QVTableView: the cell for index %u is shown already or belongs to another node", index);
+        cell = nullptr;
+    }
     if (!cell) {
         // No cell for this index: it stays empty, and the parked cell stays parked.
         if (reusable) m_cells.putBack(reusable);

@@ -22,6 +22,7 @@ public:
     {
         log(reusable, index);
         if (index == failing) return nullptr;
+        if (sameCell) return sameCell;
         if (reusable) return reusable;
         return tagged(QVTableViewCell::create(), index);
     }
@@ -49,6 +50,7 @@ public:
     std::vector<std::string> calls;
     std::vector<unsigned int> pages;
     unsigned int failing = 0xFFFFFFFE;  // an index the adapter has no cell for
+    QVTableViewCell* sameCell = nullptr;  // answered for every index when set
 
 private:
     static QVTableViewCell* tagged(QVTableViewCell* cell, unsigned int index)
@@ -168,6 +170,14 @@ TEST_F(TableTest, EmptyTablesAndCellessIndicesAreHarmless)
     failing.calls.clear();
     table->setContentOffset(table->getContentOffset() + CCPoint(0, 10));
     EXPECT_EQ(failing.joined(), "2");
+
+    // An adapter that answers a cell already shown (or placed elsewhere) gets that index left empty, not a crash.
+    Cells same;
+    QVTableViewCell* only = QVTableViewCell::create();
+    same.sameCell = only;
+    QVTableView* repeating = addVerticalTable(same, 100);
+    EXPECT_EQ(repeating->getCellsInUseCount(), 1u);
+    EXPECT_EQ(repeating->cellAtIndex(0), only);
 }
 
 TEST_F(TableTest, ScrollingKeepsToTheCountOfTheLastReload)
