@@ -15,6 +15,7 @@ return {
     "scenefile",
     "dialog",
     "widgets",
+    "lists",
     "map",
     "levels",
     "motion",
