@@ -99,7 +99,7 @@ GB2Node* GB2Node::createWithNode(CCNode* display)
 GB2Node* GB2Node::nodeForBody(b2Body* body)
 {
     if (!body) return nullptr;
-    auto* node = reinterpret_cast<GB2Node*>(body->GetUserData().pointer);
+    auto* node = static_cast<GB2Node*>(body->GetUserData().pointer);
     if (!node || bodyOwners().count(node) == 0 || node->_body != body) return nullptr;
     return node;
 }
@@ -109,7 +109,7 @@ GB2Node::GB2Node() = default;
 GB2Node::~GB2Node()
 {
     // Only a script's delete gets here while the body still holds its reference: the body stays, pointing nowhere.
-    if (m_holdsBodyReference && _body) _body->GetUserData().pointer = 0;
+    if (m_holdsBodyReference && _body) _body->GetUserData().pointer = nullptr;
     bodyOwners().erase(this);
     CC_SAFE_RELEASE(m_ccNode);
 }
@@ -147,7 +147,7 @@ bool GB2Node::initWithShapeNameAndSprite(const char* shapeName, b2BodyType type,
     b2BodyDef definition;
     definition.type = type;
     _body = m_world->CreateBody(&definition);
-    _body->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    _body->GetUserData().pointer = this;
     bodyOwners().insert(this);
     retain();
     m_holdsBodyReference = true;
@@ -526,7 +526,7 @@ void GB2Node::releaseBody()
     // there must find neither the node nor a body that is half gone.
     _body = nullptr;
     bodyOwners().erase(this);
-    if (body->GetUserData().pointer == reinterpret_cast<uintptr_t>(this)) body->GetUserData().pointer = 0;
+    if (body->GetUserData().pointer == this) body->GetUserData().pointer = nullptr;
     body->GetWorld()->DestroyBody(body);
     if (m_holdsBodyReference) {
         m_holdsBodyReference = false;

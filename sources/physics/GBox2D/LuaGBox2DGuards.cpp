@@ -22,18 +22,6 @@ void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
     }
 }
 
-template <class Data>
-void* pointerOf(Data& data)
-{
-    return reinterpret_cast<void*>(data.pointer);
-}
-
-template <class Data>
-void setPointer(Data& data, void* pointer)
-{
-    data.pointer = reinterpret_cast<uintptr_t>(pointer);
-}
-
 }  // namespace
 
 void registerScriptHandlerStep(GB2Engine* self, lua_State* L, lua_Object function)
@@ -87,12 +75,12 @@ void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const c
     self->registerScriptHandlerContact(type, otherName, handler);
 }
 
-void* GetUserData(b2Body* self) { return pointerOf(self->GetUserData()); }
-void SetUserData(b2Body* self, void* data) { setPointer(self->GetUserData(), data); }
-void* GetUserData(b2Fixture* self) { return pointerOf(self->GetUserData()); }
-void SetUserData(b2Fixture* self, void* data) { setPointer(self->GetUserData(), data); }
-void* GetUserData(b2Joint* self) { return pointerOf(self->GetUserData()); }
-void SetUserData(b2Joint* self, void* data) { setPointer(self->GetUserData(), data); }
+void* GetUserData(b2Body* self) { return self->GetUserData(); }
+void SetUserData(b2Body* self, void* data) { self->GetUserData() = data; }
+void* GetUserData(b2Fixture* self) { return self->GetUserData(); }
+void SetUserData(b2Fixture* self, void* data) { self->GetUserData() = data; }
+void* GetUserData(b2Joint* self) { return self->GetUserData(); }
+void SetUserData(b2Joint* self, void* data) { self->GetUserData() = data; }
 
 void ApplyForce(b2Body* self, const b2Vec2& force, const b2Vec2& point) { self->ApplyForce(force, point, true); }
 void ApplyForceToCenter(b2Body* self, const b2Vec2& force) { self->ApplyForceToCenter(force, true); }
@@ -180,7 +168,7 @@ b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index)
 void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
 {
     if (!points || count < 3 || count > b2_maxPolygonVertices) {
-        fail(L, "Set", "a polygon needs 3 to 8 points");
+        fail(L, "Set", "a polygon needs 3 to 9 points");
     }
     // Box2D turns points that make no polygon into a 1 x 1 box; a script gets an error instead.
     if (const char* problem = gbox2d::GB2ShapeCache::polygonProblem(points, count)) fail(L, "Set", problem);
@@ -228,7 +216,7 @@ void readPoints(lua_State* L, lua_Object table, b2Vec2* out, int count)
 void Set(b2PolygonShape* self, lua_State* L, lua_Object points)
 {
     const int count = checkedPointCount(L, points, "Set", false);
-    if (count < 3 || count > b2_maxPolygonVertices) fail(L, "Set", "a polygon needs 3 to 8 points");
+    if (count < 3 || count > b2_maxPolygonVertices) fail(L, "Set", "a polygon needs 3 to 9 points");
     b2Vec2 list[b2_maxPolygonVertices];
     readPoints(L, points, list, count);
     Set(self, L, list, count);

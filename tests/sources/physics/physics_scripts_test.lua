@@ -165,10 +165,20 @@ t.case("Box2D answers to its classic names", function()
     t.assert_eq(world:GetJointCount(), 0)
 
     local triangle = b2PolygonShape:new_local()
-    t.expect_error(function() triangle:Set(nil, 3) end, "a polygon needs 3 to 8 points")
+    t.expect_error(function() triangle:Set(nil, 3) end, "a polygon needs 3 to 9 points")
     triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(0, 1)})
     t.assert_eq(triangle.m_vertexCount, 3)
-    t.expect_error(function() triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0)}) end, "a polygon needs 3 to 8 points")
+    local nine, ten = {}, {}
+    for i = 0, 9 do
+        local point = b2Vec2(math.cos(i * math.pi / 5), math.sin(i * math.pi / 5))
+        if i < 9 then nine[#nine + 1] = b2Vec2(math.cos(i * 2 * math.pi / 9), math.sin(i * 2 * math.pi / 9)) end
+        ten[#ten + 1] = point
+    end
+    local nonagon = b2PolygonShape:new_local()
+    nonagon:Set(nine)
+    t.assert_eq(nonagon:GetVertexCount(), 9)
+    t.expect_error(function() nonagon:Set(ten) end, "a polygon needs 3 to 9 points")
+    t.expect_error(function() triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0)}) end, "a polygon needs 3 to 9 points")
     t.expect_error(function() triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(2, 0)}) end, "has no area")
     t.expect_error(function() triangle:Set({b2Vec2(0, 0), 7, b2Vec2(0, 1)}) end, "every point must be a b2Vec2")
 
