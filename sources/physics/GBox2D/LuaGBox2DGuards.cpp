@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "sources/physics/GBox2D/LuaBox2DClassic.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
 
 namespace gb2script {
@@ -110,7 +111,7 @@ b2Joint* CreateJoint(b2World* self, lua_State* L, const b2JointDef* def)
 {
     refuseWhileLocked(L, self, "CreateJoint");
     if (!def->bodyA || !def->bodyB) fail(L, "CreateJoint", "the joint definition needs bodyA and bodyB");
-    return self->CreateJoint(def);
+    return createJoint(self, L, 2, def);
 }
 
 void DestroyJoint(b2World* self, lua_State* L, b2Joint* joint)

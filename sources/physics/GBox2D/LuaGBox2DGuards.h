@@ -75,7 +75,7 @@ void SetActive(b2Body* self, lua_State* L, bool flag);
 int GetVertexCount(b2PolygonShape* self);
 // Vertex index from 0; out of range raises a script error.
 b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index);
-// Raises a script error for fewer than 3 or more than 8 points, or points that make no polygon.
+// Raises a script error for fewer than 3 or more than 9 points, or points that make no polygon.
 void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count);
 // The same from a table of b2Vec2 values, whose length is the count.
 void Set(b2PolygonShape* self, lua_State* L, lua_Object points);
