@@ -225,6 +225,24 @@ void GB2Node::setName(const char* name)
     m_name = name ? name : "";
 }
 
+const char* GB2Node::setBodyRefusal(b2Body* body) const
+{
+    if (body == _body) return nullptr;
+    if (m_holdsBodyReference) return "the node has a body of its own: destroy it first";
+    if (nodeForBody(body)) return "the body belongs to another node";
+    return nullptr;
+}
+
+bool GB2Node::setBody(b2Body* body)
+{
+    if (const char* refusal = setBodyRefusal(body)) {
+        CCLog("GB2Node::setBody: %s", refusal);
+        return false;
+    }
+    _body = body;
+    return true;
+}
+
 bool GB2Node::canChangeWorld(const char* operation)
 {
     if (!_body) return false;

@@ -76,6 +76,12 @@ void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const c
     self->registerScriptHandlerContact(type, otherName, handler);
 }
 
+void setBody(GB2Node* self, lua_State* L, b2Body* body)
+{
+    if (const char* refusal = self->setBodyRefusal(body)) fail(L, "setBody", refusal);
+    self->setBody(body);
+}
+
 void* GetUserData(b2Body* self) { return self->GetUserData(); }
 void SetUserData(b2Body* self, void* data) { self->GetUserData() = data; }
 void* GetUserData(b2Fixture* self) { return self->GetUserData(); }

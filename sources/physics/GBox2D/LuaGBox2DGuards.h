@@ -47,6 +47,8 @@ void registerScriptHandler(GB2ContactListener* self, lua_State* L, lua_Object fu
 int registerCollisionLua(GB2CollisionRegistry* self, lua_State* L, const char* key, lua_Object function);
 void registerScriptHandlerUpdate(GB2Node* self, lua_State* L, lua_Object function);
 void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const char* otherName, lua_Object function);
+// GB2Node::setBody with its refusal as a script error.
+void setBody(GB2Node* self, lua_State* L, b2Body* body);
 
 // Box2D under its 2.2.1 names: user data as a plain pointer, the implicit wake of forces and impulses, the enabled
 // flag named active, the polygon's vertex accessors, the two-sided edge, the debug drawing call.
