@@ -119,7 +119,7 @@ void QVWidgetWindow::setMultiTouchEnabled(bool enabled)
     setTouchEnabled(true);
 }
 
-CCObject* QVWidgetWindow::findWidgetById(const char* id) { return findIn(this, id ? id : ""); }
+CCObject* QVWidgetWindow::findWidgetById(const char* id) { return id ? findIn(this, id) : nullptr; }
 
 bool QVWidgetWindow::canHitTest() { return m_touchEnabled && isVisible() && getChildrenCount() > 0; }
 

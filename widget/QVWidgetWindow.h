@@ -55,7 +55,8 @@ public:
     bool isModalable() const { return m_modalable; }
     void setModalable(bool modalable) { m_modalable = modalable; }
 
-    // Depth-first over widget children; a non-widget child hides its subtree. Null when none has the identifier.
+    // Depth-first over widget children; a non-widget child hides its subtree. Null when none has the identifier, and
+    // for a null identifier.
     CCObject* findWidgetById(const char* id);
 
     virtual void setOnTouchMovedAfterLongClickListener(CCObject* target, SEL_AfterLongClickHandler function);

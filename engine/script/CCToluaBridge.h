@@ -22,4 +22,18 @@ inline void qv_tolua_pushusertype(lua_State* L, T* value, const char* type)
     }
 }
 
+// Cast fields: the generated getter of a "__Base__" field pushes self seen as its secondary base. For an object
+// derived from CCObject the value is tracked with the object (CCLuaStack::pushCCObjectCast), so that a script that
+// keeps it past the object gets the "invalid 'self'" error rather than freed memory.
+template <class Self, class Base>
+inline void qv_tolua_pushcast(lua_State* L, Self* self, Base* base, const char* type)
+{
+    if constexpr (std::is_class<Self>::value && std::is_base_of<CCObject, Self>::value) {
+        CCLuaStack::pushCCObjectCast(L, static_cast<CCObject*>(self), const_cast<void*>(static_cast<const void*>(base)),
+                                     type);
+    } else {
+        tolua_pushusertype(L, const_cast<void*>(static_cast<const void*>(base)), type);
+    }
+}
+
 #endif

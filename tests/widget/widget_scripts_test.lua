@@ -182,6 +182,7 @@ t.case("widgets expose their mix-ins, identities and the touch-model constants",
     t.assert_eq(b:getUserTag(), -1)
     t.assert_eq(window:findWidgetById("ok"), b)
     t.assert_eq(window:findWidgetById("missing"), nil)
+    t.assert_eq(window:findWidgetById(nil), nil, "not the first widget without an id")
     t.assert_eq(tolua.type(QVToggleView:create().__CCheckableProtocol__), "CCheckableProtocol")
     t.assert_eq(tolua.type(QVColorView:create().__CCBlendProtocol__), "CCBlendProtocol")
     t.assert_eq(tolua.type(window.__CCTouchDelegate__), "CCTouchDelegate")
@@ -225,4 +226,15 @@ t.case("display classes are made and set up from scripts", function()
     view:setOpacity(200)
     t.assert_eq(view:getDisplayedOpacity(), 200)
     t.assert_eq(tolua.type(QVImageView:create()), "QVImageView")
+end)
+
+t.case("a cast field goes stale with its widget", function()
+    local b = QVButton:create()
+    local widget = b.__CWidget__
+    t.assert_eq(b.__CWidget__, widget, "one value per widget and base")
+    widget:setId("kept")
+    t.assert_eq(widget:getId(), "kept")
+    b = nil
+    t.frames(1)
+    t.expect_error(function() widget:getId() end, "invalid 'self'")
 end)
