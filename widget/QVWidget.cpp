@@ -65,14 +65,17 @@ void QVWidget::interruptTouchCascade(CCTouch* touch, float duration)
     for (CCNode* node : chain) node->release();
 }
 
-void QVWidget::setLongClickTouchHandlerWidget(CCObject* node, int touchId)
+QVWidgetWindow* QVWidget::window()
 {
     for (CCNode* walk = m_thisObject; walk; walk = walk->getParent()) {
-        if (QVWidgetWindow* window = dynamic_cast<QVWidgetWindow*>(walk)) {
-            window->setLongClickTouchHandlerWidget(node, touchId);
-            return;
-        }
+        if (QVWidgetWindow* window = dynamic_cast<QVWidgetWindow*>(walk)) return window;
     }
+    return nullptr;
+}
+
+void QVWidget::setLongClickTouchHandlerWidget(CCObject* node, int touchId)
+{
+    if (QVWidgetWindow* enclosing = window()) enclosing->setLongClickTouchHandlerWidget(node, touchId);
 }
 
 void QVWidget::setOnTouchBeganListener(CCObject* target, SEL_WidgetTouchBegan function)

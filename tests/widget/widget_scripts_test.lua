@@ -238,3 +238,69 @@ t.case("a cast field goes stale with its widget", function()
     t.frames(1)
     t.expect_error(function() widget:getId() end, "invalid 'self'")
 end)
+
+-- A button's began handler disturbs the window once; after the lift the script sets the window up again, and the
+-- next tap must click as usual.
+local disturbances = {
+    {"touches turned off and on", function(window) window:setTouchEnabled(false) end,
+     function(window) window:setTouchEnabled(true) end},
+    {"the mode switched there and back", function(window) window:setMultiTouchEnabled(true) end,
+     function(window) window:setMultiTouchEnabled(false) end},
+    {"the window taken out and put back", function(window)
+        window:retain()
+        window:removeFromParent()
+    end, function(window)
+        director():getRunningScene():addChild(window)
+        window:release()
+    end},
+}
+for _, d in ipairs(disturbances) do
+    t.case("a window keeps taking touches after " .. d[1] .. " inside a began handler", function()
+        local window = runningWindow()
+        local b = button(window, 100, 100)
+        local clicks, disturbed = 0, false
+        b:setOnClickScriptHandler(function() clicks = clicks + 1 end)
+        b:setOnTouchBeganScriptHandler(function()
+            if not disturbed then
+                disturbed = true
+                d[2](window)
+            end
+            return eWidgetTouchTransient
+        end)
+        tap(100, 100)
+        d[3](window)
+        t.frames(1)
+        tap(100, 100)
+        t.assert_eq(clicks, 1)
+    end)
+end
+
+t.case("touches turned off while one is held let the widget go and cancel its touch", function()
+    local window = runningWindow()
+    local b = button(window, 100, 100)
+    local heard = {}
+    b:setOnTouchCancelledScriptHandler(function() heard[#heard + 1] = "cancelled" return true end)
+    b:setOnClickScriptHandler(function() heard[#heard + 1] = "click" end)
+    touch(kCCTouchBegan, 100, 100)
+    window:setTouchEnabled(false)
+    touch(kCCTouchEnded, 100, 100)
+    window:setTouchEnabled(true)
+    tap(100, 100)
+    t.assert_list(heard, {"cancelled", "click"})
+end)
+
+t.case("a widget taken out of the window by its began handler does not long-click", function()
+    local window = runningWindow()
+    local b = button(window, 100, 100)
+    b:retain()
+    local longClicks = 0
+    b:setOnLongClickScriptHandler(function() longClicks = longClicks + 1 return false end)
+    b:setOnTouchBeganScriptHandler(function()
+        b:removeFromParent()
+        return eWidgetTouchTransient
+    end)
+    touch(kCCTouchBegan, 100, 100, 90)
+    touch(kCCTouchEnded, 100, 100)
+    t.assert_eq(longClicks, 0)
+    b:release()
+end)
