@@ -304,3 +304,22 @@ t.case("a widget taken out of the window by its began handler does not long-clic
     t.assert_eq(longClicks, 0)
     b:release()
 end)
+
+t.case("a sprite batch that already has a parent is refused by nine-slice sprites", function()
+    local picture = debug.getinfo(1, "S").source:match("^@(.*)/[^/]*$") .. "/../data/widget/button_normal.png"
+    local batch = CCSpriteBatchNode:create(picture)
+    local first = QVScale9Sprite:create()
+    t.assert_true(first:initWithBatchNode(batch, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)))
+    t.assert_eq(batch:getParent(), first)
+    local second = QVScale9Sprite:create()
+    t.assert_false(second:initWithBatchNode(batch, CCRectMake(0, 0, 0, 0), CCRectMake(0, 0, 0, 0)))
+    t.assert_false(second:updateWithBatchNode(batch, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)))
+    t.assert_eq(second:getChildrenCount(), 0)
+    t.assert_true(first:updateWithBatchNode(batch, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)),
+                  "its own batch again")
+    local other = CCNode:create()
+    local held = CCSpriteBatchNode:create(picture)
+    other:addChild(held)
+    t.assert_false(first:updateWithBatchNode(held, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)))
+    t.assert_eq(first:getChildrenCount(), 1)
+end)

@@ -182,6 +182,13 @@ void GB2Node::setParent(CCNode* parent, float z)
 {
     if (!m_ccNode || !parent) return;
     CCNode* display = m_ccNode;
+    // The engine stops on a node added below itself; a script gets a log line instead.
+    for (CCNode* walk = parent; walk; walk = walk->getParent()) {
+        if (walk == display) {
+            CCLog("GB2Node::setParent: the parent is the display node or lies below it; nothing changed");
+            return;
+        }
+    }
     display->retain();
     display->removeFromParentAndCleanup(false);
     parent->addChild(display, static_cast<int>(z));

@@ -57,7 +57,8 @@ public:
     // Forwarded to the display node.
     void setScale(float scale) override;
     void setVisible(bool visible) override;
-    // Adds the display node to parent as a child (z order z truncated to an integer).
+    // Adds the display node to parent as a child (z order z truncated to an integer); nothing, with a log line, when
+    // parent is the display node or lies below it.
     void setParent(CCNode* parent) override;
     void setParent(CCNode* parent, float z);
     // The display node must be a sprite; other display nodes, a null frame or an unknown name change nothing.
