@@ -147,6 +147,15 @@ const ReportCase kReports[] = {
 
 void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
+// A test name from a case's description: every character that is not a letter or digit becomes "_".
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 class GestureLayerReports : public GestureLayerTest, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(GestureLayerReports, ReportsWhatTheTouchesMean)
@@ -160,13 +169,7 @@ TEST_P(GestureLayerReports, ReportsWhatTheTouchesMean)
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, GestureLayerReports, ::testing::ValuesIn(kReports),
-                         [](const ::testing::TestParamInfo<ReportCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p) {
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             }
-                             return name;
-                         });
+                         caseName<ReportCase>);
 
 // A paused director stops the scheduler, not the clock: touches are timed as they happen, and a waiting tap is
 // reported with the next tap or once the director runs again.
@@ -203,13 +206,7 @@ TEST_P(GestureLayerPaused, TimesTouchesByTheWallClock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, GestureLayerPaused, ::testing::ValuesIn(kPaused),
-                         [](const ::testing::TestParamInfo<PausedCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p) {
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             }
-                             return name;
-                         });
+                         caseName<PausedCase>);
 
 // A swallowing delegate behind the layer: it must still be offered every touch.
 class Claimant : public CCLayer {

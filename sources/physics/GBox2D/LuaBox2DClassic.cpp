@@ -220,6 +220,19 @@ Spring springOf(b2MouseJoint* joint) { return springOf(joint->GetStiffness(), jo
 Spring springOf(b2WeldJoint* joint) { return springOf(joint->GetStiffness(), joint->GetDamping(), angularMass(joint)); }
 Spring springOf(b2WheelJoint* joint) { return springOf(joint->GetStiffness(), joint->GetDamping(), linearMass(joint)); }
 
+// The classic setters change one of the pair and keep the other as the joint has it now.
+template <class Joint>
+void setFrequency(Joint* joint, float hz, StiffnessFunction stiffnessOf)
+{
+    setSpring(joint, {hz, springOf(joint).dampingRatio}, stiffnessOf);
+}
+
+template <class Joint>
+void setDampingRatio(Joint* joint, float ratio, StiffnessFunction stiffnessOf)
+{
+    setSpring(joint, {springOf(joint).frequencyHz, ratio}, stiffnessOf);
+}
+
 }  // namespace
 
 void SetFrequency(b2DistanceJoint* self, float hz) { setDistanceSpring(self, {hz, springOf(self).dampingRatio}); }
@@ -230,37 +243,19 @@ void SetDampingRatio(b2DistanceJoint* self, float ratio)
 }
 float GetDampingRatio(b2DistanceJoint* self) { return springOf(self).dampingRatio; }
 
-void SetFrequency(b2MouseJoint* self, float hz)
-{
-    setSpring(self, {hz, springOf(self).dampingRatio}, b2LinearStiffness);
-}
+void SetFrequency(b2MouseJoint* self, float hz) { setFrequency(self, hz, b2LinearStiffness); }
 float GetFrequency(b2MouseJoint* self) { return springOf(self).frequencyHz; }
-void SetDampingRatio(b2MouseJoint* self, float ratio)
-{
-    setSpring(self, {springOf(self).frequencyHz, ratio}, b2LinearStiffness);
-}
+void SetDampingRatio(b2MouseJoint* self, float ratio) { setDampingRatio(self, ratio, b2LinearStiffness); }
 float GetDampingRatio(b2MouseJoint* self) { return springOf(self).dampingRatio; }
 
-void SetFrequency(b2WeldJoint* self, float hz)
-{
-    setSpring(self, {hz, springOf(self).dampingRatio}, b2AngularStiffness);
-}
+void SetFrequency(b2WeldJoint* self, float hz) { setFrequency(self, hz, b2AngularStiffness); }
 float GetFrequency(b2WeldJoint* self) { return springOf(self).frequencyHz; }
-void SetDampingRatio(b2WeldJoint* self, float ratio)
-{
-    setSpring(self, {springOf(self).frequencyHz, ratio}, b2AngularStiffness);
-}
+void SetDampingRatio(b2WeldJoint* self, float ratio) { setDampingRatio(self, ratio, b2AngularStiffness); }
 float GetDampingRatio(b2WeldJoint* self) { return springOf(self).dampingRatio; }
 
-void SetSpringFrequencyHz(b2WheelJoint* self, float hz)
-{
-    setSpring(self, {hz, springOf(self).dampingRatio}, b2LinearStiffness);
-}
+void SetSpringFrequencyHz(b2WheelJoint* self, float hz) { setFrequency(self, hz, b2LinearStiffness); }
 float GetSpringFrequencyHz(b2WheelJoint* self) { return springOf(self).frequencyHz; }
-void SetSpringDampingRatio(b2WheelJoint* self, float ratio)
-{
-    setSpring(self, {springOf(self).frequencyHz, ratio}, b2LinearStiffness);
-}
+void SetSpringDampingRatio(b2WheelJoint* self, float ratio) { setDampingRatio(self, ratio, b2LinearStiffness); }
 float GetSpringDampingRatio(b2WheelJoint* self) { return springOf(self).dampingRatio; }
 
 b2LimitState GetLimitState(b2RopeJoint* self)
