@@ -82,6 +82,140 @@ void setBody(GB2Node* self, lua_State* L, b2Body* body)
     self->setBody(body);
 }
 
+namespace {
+
+void needBody(GB2Node* self, lua_State* L, const char* function)
+{
+    if (!self->getBody()) fail(L, function, "the node has no body");
+}
+
+void needShape(GB2ShapeCache* self, lua_State* L, const std::string& name, const char* function)
+{
+    if (!self->hasShape(name)) fail(L, function, "no shape of that name is loaded");
+}
+
+}  // namespace
+
+void setBodyType(GB2Node* self, lua_State* L, b2BodyType type)
+{
+    needBody(self, L, "setBodyType");
+    self->setBodyType(type);
+}
+
+void setBodyAndType(GB2Node* self, lua_State* L, const char* shapeName, b2BodyType type, const b2Vec2& position)
+{
+    needBody(self, L, "setBodyAndType");
+    self->setBodyAndType(shapeName, type, position);
+}
+
+void setDynamicBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position)
+{
+    needBody(self, L, "setDynamicBody");
+    self->setDynamicBody(shapeName, position);
+}
+
+void setStaticBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position)
+{
+    needBody(self, L, "setStaticBody");
+    self->setStaticBody(shapeName, position);
+}
+
+void setKinematicBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position)
+{
+    needBody(self, L, "setKinematicBody");
+    self->setKinematicBody(shapeName, position);
+}
+
+void setCCPosition(GB2Node* self, lua_State* L, const CCPoint& position)
+{
+    needBody(self, L, "setCCPosition");
+    self->setCCPosition(position);
+}
+
+void setPhysicsPosition(GB2Node* self, lua_State* L, const b2Vec2& position)
+{
+    needBody(self, L, "setPhysicsPosition");
+    self->setPhysicsPosition(position);
+}
+
+b2Vec2 physicsPosition(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "physicsPosition");
+    return self->physicsPosition();
+}
+
+void setTransform(GB2Node* self, lua_State* L, const b2Vec2& position, float angle)
+{
+    needBody(self, L, "setTransform");
+    self->setTransform(position, angle);
+}
+
+float angle(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "angle");
+    return self->angle();
+}
+
+b2Vec2 worldCenter(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "worldCenter");
+    return self->worldCenter();
+}
+
+float mass(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "mass");
+    return self->mass();
+}
+
+void applyLinearImpulse(GB2Node* self, lua_State* L, const b2Vec2& impulse, const b2Vec2& point)
+{
+    needBody(self, L, "applyLinearImpulse");
+    self->applyLinearImpulse(impulse, point);
+}
+
+void applyForce(GB2Node* self, lua_State* L, const b2Vec2& force, const b2Vec2& point)
+{
+    needBody(self, L, "applyForce");
+    self->applyForce(force, point);
+}
+
+void setLinearVelocity(GB2Node* self, lua_State* L, const b2Vec2& velocity)
+{
+    needBody(self, L, "setLinearVelocity");
+    self->setLinearVelocity(velocity);
+}
+
+void setActive(GB2Node* self, lua_State* L, bool active)
+{
+    needBody(self, L, "setActive");
+    self->setActive(active);
+}
+
+void setBullet(GB2Node* self, lua_State* L, bool bullet)
+{
+    needBody(self, L, "setBullet");
+    self->setBullet(bullet);
+}
+
+void setFixedRotation(GB2Node* self, lua_State* L, bool fixed)
+{
+    needBody(self, L, "setFixedRotation");
+    self->setFixedRotation(fixed);
+}
+
+void addFixturesToBody(GB2ShapeCache* self, lua_State* L, b2Body* body, const std::string name)
+{
+    needShape(self, L, name, "addFixturesToBody");
+    self->addFixturesToBody(body, name);
+}
+
+CCPoint anchorPointForShape(GB2ShapeCache* self, lua_State* L, const std::string name)
+{
+    needShape(self, L, name, "anchorPointForShape");
+    return self->anchorPointForShape(name);
+}
+
 void* GetUserData(b2Body* self) { return self->GetUserData(); }
 void SetUserData(b2Body* self, void* data) { self->GetUserData() = data; }
 void* GetUserData(b2Fixture* self) { return self->GetUserData(); }

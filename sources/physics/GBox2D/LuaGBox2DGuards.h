@@ -36,6 +36,7 @@ using gbox2d::GB2CollisionRegistry;
 using gbox2d::GB2ContactListener;
 using gbox2d::GB2Engine;
 using gbox2d::GB2Node;
+using gbox2d::GB2ShapeCache;
 
 void registerScriptHandlerStep(GB2Engine* self, lua_State* L, lua_Object function);
 void registerScriptHandlerStepNode(GB2Engine* self, lua_State* L, lua_Object function);
@@ -49,6 +50,28 @@ void registerScriptHandlerUpdate(GB2Node* self, lua_State* L, lua_Object functio
 void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const char* otherName, lua_Object function);
 // GB2Node::setBody with its refusal as a script error.
 void setBody(GB2Node* self, lua_State* L, b2Body* body);
+// The node operations that need a body, and the shape cache's operations that need a cached name: called without
+// one from a script, a script error naming the operation rather than the check that stops the program.
+void setBodyType(GB2Node* self, lua_State* L, b2BodyType type);
+void setBodyAndType(GB2Node* self, lua_State* L, const char* shapeName, b2BodyType type, const b2Vec2& position);
+void setDynamicBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position);
+void setStaticBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position);
+void setKinematicBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position);
+void setCCPosition(GB2Node* self, lua_State* L, const CCPoint& position);
+void setPhysicsPosition(GB2Node* self, lua_State* L, const b2Vec2& position);
+b2Vec2 physicsPosition(GB2Node* self, lua_State* L);
+void setTransform(GB2Node* self, lua_State* L, const b2Vec2& position, float angle);
+float angle(GB2Node* self, lua_State* L);
+b2Vec2 worldCenter(GB2Node* self, lua_State* L);
+float mass(GB2Node* self, lua_State* L);
+void applyLinearImpulse(GB2Node* self, lua_State* L, const b2Vec2& impulse, const b2Vec2& point);
+void applyForce(GB2Node* self, lua_State* L, const b2Vec2& force, const b2Vec2& point);
+void setLinearVelocity(GB2Node* self, lua_State* L, const b2Vec2& velocity);
+void setActive(GB2Node* self, lua_State* L, bool active);
+void setBullet(GB2Node* self, lua_State* L, bool bullet);
+void setFixedRotation(GB2Node* self, lua_State* L, bool fixed);
+void addFixturesToBody(GB2ShapeCache* self, lua_State* L, b2Body* body, const std::string name);
+CCPoint anchorPointForShape(GB2ShapeCache* self, lua_State* L, const std::string name);
 
 // Box2D under its 2.2.1 names: user data as a plain pointer, the implicit wake of forces and impulses, the enabled
 // flag named active, the polygon's vertex accessors, the two-sided edge, the debug drawing call.

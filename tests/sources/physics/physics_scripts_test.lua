@@ -358,3 +358,30 @@ t.case("setBody refuses a body another node owns, and replacing a node's own bod
     borrower:release()
     freshWorld()
 end)
+
+t.case("operations that need a body or a loaded shape are script errors without one", function()
+    freshWorld()
+    local bare = GB2Node:create()
+    local v = b2Vec2(1, 1)
+    local calls = {
+        setBodyType = function() bare:setBodyType(b2_dynamicBody) end,
+        setDynamicBody = function() bare:setDynamicBody("crate", v) end,
+        setCCPosition = function() bare:setCCPosition(ccp(1, 1)) end,
+        physicsPosition = function() bare:physicsPosition() end,
+        setTransform = function() bare:setTransform(v, 0) end,
+        angle = function() bare:angle() end,
+        mass = function() bare:mass() end,
+        applyForce = function() bare:applyForce(v, v) end,
+        setLinearVelocity = function() bare:setLinearVelocity(v) end,
+        setFixedRotation = function() bare:setFixedRotation(true) end,
+    }
+    for name, call in pairs(calls) do
+        t.expect_error(call, "error in function '" .. name .. "': the node has no body")
+    end
+    local cache = GB2ShapeCache:sharedGB2ShapeCache()
+    local body = GB2Node:createWithDynamicBody("crate", nil):getBody()
+    t.expect_error(function() cache:anchorPointForShape("no-such-shape") end, "no shape of that name is loaded")
+    t.expect_error(function() cache:addFixturesToBody(body, "no-such-shape") end, "no shape of that name is loaded")
+    t.assert_near(cache:anchorPointForShape("crate").x, 0.5)
+    freshWorld()
+end)
