@@ -237,6 +237,15 @@ void ApplyAngularImpulse(b2Body* self, float impulse) { self->ApplyAngularImpuls
 b2Body* CreateBody(b2World* self, lua_State* L, const b2BodyDef* def)
 {
     refuseWhileLocked(L, self, "CreateBody");
+    // Box2D checks these by stopping the program.
+    if (!def->position.IsValid() || !def->linearVelocity.IsValid() || !b2IsValid(def->angle) ||
+        !b2IsValid(def->angularVelocity)) {
+        fail(L, "CreateBody", "the body definition has a position, angle or velocity that is not a finite number");
+    }
+    if (!(def->linearDamping >= 0.0f) || !(def->angularDamping >= 0.0f) || !b2IsValid(def->linearDamping) ||
+        !b2IsValid(def->angularDamping)) {
+        fail(L, "CreateBody", "the body definition's damping must be a finite number of 0 or more");
+    }
     return self->CreateBody(def);
 }
 

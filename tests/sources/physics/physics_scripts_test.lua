@@ -305,7 +305,7 @@ t.case("classic joint fields and rope joints run unchanged", function()
     freshWorld()
 end)
 
-t.case("joint definitions Box2D cannot make are script errors", function()
+t.case("body and joint definitions Box2D cannot make are script errors", function()
     local world = freshWorld():getWorld()
     local ground = world:CreateBody(b2BodyDef:new_local())
     local def = b2BodyDef:new_local()
@@ -323,6 +323,12 @@ t.case("joint definitions Box2D cannot make are script errors", function()
     local slider = b2PrismaticJointDef:new_local()
     slider:Initialize(ground, body, b2Vec2(0, 0), b2Vec2(1, 0))
     slider.lowerTranslation, slider.upperTranslation = 1, -1
+    local nan = b2BodyDef:new_local()
+    nan.position = b2Vec2(0 / 0, 0)
+    local damped = b2BodyDef:new_local()
+    damped.linearDamping = -1
+    t.expect_error(function() world:CreateBody(nan) end, "not a finite number")
+    t.expect_error(function() world:CreateBody(damped) end, "damping must be a finite number of 0 or more")
     local cases = {
         {same, "a joint needs two different bodies"},
         {plain, "the definition is not one of the joint definitions"},
