@@ -399,4 +399,65 @@ void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points)
 
 void DrawDebugData(b2World* self) { self->DebugDraw(); }
 
+namespace {
+
+void needIndex(lua_State* L, const char* function, int index, int count)
+{
+    if (index < 0 || index >= count) fail(L, function, "the child index is out of range");
+}
+
+void needNonNegative(lua_State* L, const char* function, float value)
+{
+    if (!(value >= 0.0f) || !b2IsValid(value)) fail(L, function, "the value must be a finite number of 0 or more");
+}
+
+void needOrdered(lua_State* L, float lower, float upper)
+{
+    if (!(lower <= upper)) fail(L, "SetLimits", "the lower limit is above the upper one");
+}
+
+}  // namespace
+
+void GetChildEdge(b2ChainShape* self, lua_State* L, b2EdgeShape* edge, int index)
+{
+    needIndex(L, "GetChildEdge", index, self->GetChildCount());
+    self->GetChildEdge(edge, index);
+}
+
+const b2AABB& GetAABB(b2Fixture* self, lua_State* L, int childIndex)
+{
+    needIndex(L, "GetAABB", childIndex, self->GetShape()->GetChildCount());
+    return self->GetAABB(childIndex);
+}
+
+void SetDensity(b2Fixture* self, lua_State* L, float density)
+{
+    needNonNegative(L, "SetDensity", density);
+    self->SetDensity(density);
+}
+
+void SetLimits(b2RevoluteJoint* self, lua_State* L, float lower, float upper)
+{
+    needOrdered(L, lower, upper);
+    self->SetLimits(lower, upper);
+}
+
+void SetLimits(b2PrismaticJoint* self, lua_State* L, float lower, float upper)
+{
+    needOrdered(L, lower, upper);
+    self->SetLimits(lower, upper);
+}
+
+void SetMaxForce(b2FrictionJoint* self, lua_State* L, float force)
+{
+    needNonNegative(L, "SetMaxForce", force);
+    self->SetMaxForce(force);
+}
+
+void SetMaxTorque(b2FrictionJoint* self, lua_State* L, float torque)
+{
+    needNonNegative(L, "SetMaxTorque", torque);
+    self->SetMaxTorque(torque);
+}
+
 }  // namespace gb2script

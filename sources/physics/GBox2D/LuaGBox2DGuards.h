@@ -110,6 +110,15 @@ void Set(b2EdgeShape* self, const b2Vec2& v1, const b2Vec2& v2);
 void CreateLoop(b2ChainShape* self, lua_State* L, lua_Object points);
 void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points);
 void DrawDebugData(b2World* self);
+// Values Box2D checks by stopping the program, refused with a script error: an edge or bounding box index beyond the
+// shape's children, a density or friction force or torque that is negative or not a number, limits that cross.
+void GetChildEdge(b2ChainShape* self, lua_State* L, b2EdgeShape* edge, int index);
+const b2AABB& GetAABB(b2Fixture* self, lua_State* L, int childIndex);
+void SetDensity(b2Fixture* self, lua_State* L, float density);
+void SetLimits(b2RevoluteJoint* self, lua_State* L, float lower, float upper);
+void SetLimits(b2PrismaticJoint* self, lua_State* L, float lower, float upper);
+void SetMaxForce(b2FrictionJoint* self, lua_State* L, float force);
+void SetMaxTorque(b2FrictionJoint* self, lua_State* L, float torque);
 
 }  // namespace gb2script
 

@@ -305,7 +305,7 @@ t.case("classic joint fields and rope joints run unchanged", function()
     freshWorld()
 end)
 
-t.case("body and joint definitions Box2D cannot make are script errors", function()
+t.case("definitions and values Box2D would stop on are script errors", function()
     local world = freshWorld():getWorld()
     local ground = world:CreateBody(b2BodyDef:new_local())
     local def = b2BodyDef:new_local()
@@ -340,6 +340,31 @@ t.case("body and joint definitions Box2D cannot make are script errors", functio
         t.expect_error(function() world:CreateJoint(case[1]) end, case[2])
     end
     t.assert_eq(world:GetJointCount(), 0)
+
+    local circle = b2CircleShape:new_local()
+    circle.m_radius = 0.5
+    local fixture = body:CreateFixture(circle, 1)
+    local chain = b2ChainShape:new_local()
+    chain:CreateChain({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(2, 1)})
+    local hinge = b2RevoluteJointDef:new_local()
+    hinge:Initialize(ground, body, b2Vec2(0, 0))
+    local revolute = tolua.cast(world:CreateJoint(hinge), "b2RevoluteJoint")
+    local frictionDef = b2FrictionJointDef:new_local()
+    frictionDef:Initialize(ground, body, b2Vec2(0, 0))
+    local friction = tolua.cast(world:CreateJoint(frictionDef), "b2FrictionJoint")
+    local refused = {
+        {function() fixture:SetDensity(-1) end, "the value must be a finite number of 0 or more"},
+        {function() fixture:GetAABB(1) end, "the child index is out of range"},
+        {function() chain:GetChildEdge(b2EdgeShape:new_local(), 2) end, "the child index is out of range"},
+        {function() revolute:SetLimits(1, -1) end, "the lower limit is above the upper one"},
+        {function() friction:SetMaxForce(0 / 0) end, "the value must be a finite number of 0 or more"},
+        {function() friction:SetMaxTorque(-2) end, "the value must be a finite number of 0 or more"},
+    }
+    for _, case in ipairs(refused) do t.expect_error(case[1], case[2]) end
+    revolute:SetLimits(-1, 1)
+    t.assert_near(revolute:GetUpperLimit(), 1)
+    fixture:SetDensity(2)
+    t.assert_near(fixture:GetDensity(), 2)
     freshWorld()
 end)
 
