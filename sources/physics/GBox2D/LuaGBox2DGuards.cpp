@@ -263,6 +263,12 @@ b2Joint* CreateJoint(b2World* self, lua_State* L, const b2JointDef* def)
     return createJoint(self, L, 2, def);
 }
 
+void Step(b2World* self, lua_State* L, float timeStep, int velocityIterations, int positionIterations)
+{
+    refuseWhileLocked(L, self, "Step");
+    self->Step(timeStep, velocityIterations, positionIterations);
+}
+
 void DestroyJoint(b2World* self, lua_State* L, b2Joint* joint)
 {
     refuseWhileLocked(L, self, "DestroyJoint");

@@ -90,6 +90,7 @@ void ApplyAngularImpulse(b2Body* self, float impulse);
 b2Body* CreateBody(b2World* self, lua_State* L, const b2BodyDef* def);
 void DestroyBody(b2World* self, lua_State* L, b2Body* body);
 b2Joint* CreateJoint(b2World* self, lua_State* L, const b2JointDef* def);
+void Step(b2World* self, lua_State* L, float timeStep, int velocityIterations, int positionIterations);
 void DestroyJoint(b2World* self, lua_State* L, b2Joint* joint);
 b2Fixture* CreateFixture(b2Body* self, lua_State* L, const b2FixtureDef* def);
 b2Fixture* CreateFixture(b2Body* self, lua_State* L, const b2Shape* shape, float density);

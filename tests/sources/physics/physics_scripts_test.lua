@@ -361,6 +361,10 @@ t.case("definitions and values Box2D would stop on are script errors", function(
         {function() friction:SetMaxTorque(-2) end, "the value must be a finite number of 0 or more"},
     }
     for _, case in ipairs(refused) do t.expect_error(case[1], case[2]) end
+    local box = b2PolygonShape:new_local()
+    box:SetAsBox(1, 1)
+    box.m_vertexCount = 100
+    t.assert_eq(box:GetVertexCount(), 4, "the vertex count is read-only")
     revolute:SetLimits(-1, 1)
     t.assert_near(revolute:GetUpperLimit(), 1)
     fixture:SetDensity(2)
