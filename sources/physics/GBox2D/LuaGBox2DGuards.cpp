@@ -313,6 +313,17 @@ void SetActive(b2Body* self, lua_State* L, bool flag)
     self->SetEnabled(flag);
 }
 
+void SetMassData(b2Body* self, lua_State* L, const b2MassData* data)
+{
+    refuseWhileLocked(L, self->GetWorld(), "SetMassData");
+    const bool rotates = data->I > 0.0f && !self->IsFixedRotation() && self->GetType() == b2_dynamicBody;
+    const float mass = data->mass > 0.0f ? data->mass : 1.0f;
+    if (rotates && !(data->I - mass * b2Dot(data->center, data->center) > 0.0f)) {
+        fail(L, "SetMassData", "the rotational inertia must exceed mass x |center|^2");
+    }
+    self->SetMassData(data);
+}
+
 int GetVertexCount(b2PolygonShape* self) { return self->m_count; }
 
 b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index)

@@ -98,6 +98,8 @@ void DestroyFixture(b2Body* self, lua_State* L, b2Fixture* fixture);
 void SetTransform(b2Body* self, lua_State* L, const b2Vec2& position, float angle);
 void SetType(b2Body* self, lua_State* L, b2BodyType type);
 void SetActive(b2Body* self, lua_State* L, bool flag);
+// Also refuses a rotational inertia about the centre of mass that is not positive (I below mass x |center|^2).
+void SetMassData(b2Body* self, lua_State* L, const b2MassData* data);
 int GetVertexCount(b2PolygonShape* self);
 // Vertex index from 0; out of range raises a script error.
 b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index);

@@ -365,6 +365,14 @@ t.case("definitions and values Box2D would stop on are script errors", function(
     box:SetAsBox(1, 1)
     box.m_vertexCount = 100
     t.assert_eq(box:GetVertexCount(), 4, "the vertex count is read-only")
+    local massData = b2MassData:new_local()
+    massData.mass = 2
+    massData.center = b2Vec2(1, 0)
+    massData.I = 1
+    t.expect_error(function() body:SetMassData(massData) end, "the rotational inertia must exceed mass x |center|^2")
+    massData.I = 3
+    body:SetMassData(massData)
+    t.assert_near(body:GetInertia(), 3)
     revolute:SetLimits(-1, 1)
     t.assert_near(revolute:GetUpperLimit(), 1)
     fixture:SetDensity(2)
