@@ -36,8 +36,9 @@ bool isTouchInside(CCNode* node, CCTouch* touch)
 
 CCObject* findWidgetIn(CCNode* root, const char* id)
 {
-    if (!root->getChildren()) return nullptr;
-    const std::string wanted = id ? id : "";
+    // No id finds nothing, not the first widget without one.
+    if (!id || !root->getChildren()) return nullptr;
+    const std::string wanted = id;
     for (CCObject* object : root->getChildren()->data()) {
         QVWidget* widget = dynamic_cast<QVWidget*>(object);
         if (!widget) continue;
@@ -91,14 +92,17 @@ void QVWidget::interruptTouchCascade(CCTouch* touch, float duration)
     for (CCNode* node : chain) node->release();
 }
 
-void QVWidget::setLongClickTouchHandlerWidget(CCObject* node, int touchId)
+QVWidgetWindow* QVWidget::window()
 {
     for (CCNode* walk = m_thisObject; walk; walk = walk->getParent()) {
-        if (QVWidgetWindow* window = dynamic_cast<QVWidgetWindow*>(walk)) {
-            window->setLongClickTouchHandlerWidget(node, touchId);
-            return;
-        }
+        if (QVWidgetWindow* window = dynamic_cast<QVWidgetWindow*>(walk)) return window;
     }
+    return nullptr;
+}
+
+void QVWidget::setLongClickTouchHandlerWidget(CCObject* node, int touchId)
+{
+    if (QVWidgetWindow* enclosing = window()) enclosing->setLongClickTouchHandlerWidget(node, touchId);
 }
 
 void QVWidget::setOnTouchBeganListener(CCObject* target, SEL_WidgetTouchBegan function)

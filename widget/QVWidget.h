@@ -14,6 +14,8 @@ class CCTouch;
 namespace qvframework {
 namespace widget {
 
+class QVWidgetWindow;
+
 // A widget's answer to a touch that begins on it. Containers treat any non-zero answer as a capture; only a scroll
 // view tells the two apart: it takes a transient touch over once the finger travels, never a sustained one.
 enum QVWidgetTouchModel {
@@ -98,6 +100,8 @@ public:
     virtual void executeTouchEndedHandler(CCTouch* touch, float duration);
     virtual void executeTouchCancelledHandler(CCTouch* touch, float duration);
 
+    // The nearest enclosing widget window, or null when the widget is in none.
+    QVWidgetWindow* window();
     // Hands the rest of the touch to the nearest enclosing widget window (after a long click); no window, no effect.
     virtual void setLongClickTouchHandlerWidget(CCObject* node, int touchId);
 

@@ -80,3 +80,17 @@ t.case("rich text settings reach the runs inserted after them", function()
     rich:removeAllElements()
     t.assert_eq(rich:getChildrenCount(), 0)
 end)
+
+t.case("labels take the engine's alignment constants", function()
+    local centred = QVLabel:create("L", "", 24, CCSizeMake(100, 50), kCCTextAlignmentCenter)
+    t.assert_eq(centred:getHorizontalAlignment(), kCCTextAlignmentCenter)
+    local corner = QVLabel:create("L", "", 24, CCSizeMake(100, 50), kCCTextAlignmentRight,
+                                  kCCVerticalTextAlignmentBottom)
+    t.assert_eq(corner:getHorizontalAlignment(), kCCTextAlignmentRight)
+    t.assert_eq(corner:getVerticalAlignment(), kCCVerticalTextAlignmentBottom)
+    local font = debug.getinfo(1, "S").source:match("^@(.*)/[^/]*$") .. "/../data/widget/tiny.fnt"
+    local right = QVLabelBMFont:create("L", font, 100, kCCTextAlignmentRight)
+    t.assert_eq(right:getAlignment(), kCCTextAlignmentRight)
+    local offset = QVLabelBMFont:create("L", font, 100, kCCTextAlignmentCenter, ccp(1, 2))
+    t.assert_eq(offset:getAlignment(), kCCTextAlignmentCenter)
+end)

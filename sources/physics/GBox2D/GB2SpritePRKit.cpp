@@ -55,8 +55,8 @@ GB2SpritePRKit::GB2SpritePRKit()
 GB2SpritePRKit::~GB2SpritePRKit()
 {
     liveSprites().erase(this);
-    if (m_body && m_body->GetUserData().pointer == reinterpret_cast<uintptr_t>(this)) {
-        m_body->GetUserData().pointer = 0;
+    if (m_body && m_body->GetUserData().pointer == this) {
+        m_body->GetUserData().pointer = nullptr;
     }
 }
 
@@ -175,7 +175,7 @@ b2Body* GB2SpritePRKit::createBody(b2World* world, const b2Vec2& position, float
 GB2SpritePRKit* GB2SpritePRKit::spriteForBody(b2Body* body)
 {
     if (!body) return nullptr;
-    auto* sprite = reinterpret_cast<GB2SpritePRKit*>(body->GetUserData().pointer);
+    auto* sprite = static_cast<GB2SpritePRKit*>(body->GetUserData().pointer);
     if (!sprite || liveSprites().count(sprite) == 0 || sprite->m_body != body) return nullptr;
     return sprite;
 }
@@ -241,11 +241,11 @@ void GB2SpritePRKit::setBody(b2Body* body)
         CCLog("GB2SpritePRKit::setBody: the body belongs to a GB2Node; refused");
         return;
     }
-    if (m_body && m_body->GetUserData().pointer == reinterpret_cast<uintptr_t>(this)) {
-        m_body->GetUserData().pointer = 0;
+    if (m_body && m_body->GetUserData().pointer == this) {
+        m_body->GetUserData().pointer = nullptr;
     }
     m_body = body;
-    if (body) body->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    if (body) body->GetUserData().pointer = this;
 }
 
 }  // namespace gbox2d

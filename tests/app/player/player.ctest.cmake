@@ -25,6 +25,13 @@ qv_player_test(app_player_handler_error CODE 1
   ARGS ${QV_PLAYER_TEST_DATA}/handler-error-project --headless --frames 5
   EXPECT "\\[LUA ERROR\\] [^\n]*main.lua:8: attempt to index local 'broken'" "stack traceback:")
 
+# Started with a relative project folder, the startup file and the search paths are absolute.
+qv_player_test(app_player_relative_project CODE 0
+  ARGS paths-project --headless --frames 2
+  EXPECT "paths-project: startup /[^\n]*/paths-project/scripts/main.lua" "paths-project: search /"
+  REJECT "stack traceback")
+set_tests_properties(app_player_relative_project PROPERTIES WORKING_DIRECTORY ${QV_PLAYER_TEST_DATA})
+
 # The showcase's menu opens its first screen, whose back square returns to the menu.
 qv_player_test(app_player_showcase CODE 0
   ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 30

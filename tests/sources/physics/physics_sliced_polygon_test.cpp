@@ -146,7 +146,7 @@ TEST_F(SlicedPolygonTest, TheSliceRayPassesBodiesThatAreNotSprites)
     b2Body* foreign = world->CreateBody(&def);
     foreign->CreateFixture(&box, 1);
     int unrelated = 7;
-    foreign->GetUserData().pointer = reinterpret_cast<uintptr_t>(&unrelated);
+    foreign->GetUserData().pointer = &unrelated;
 
     GB2RayCastCallbackPRKit callback;
     world->RayCast(&callback, b2Vec2(-5, 0), b2Vec2(12, 0));
