@@ -66,7 +66,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 21 */ {"LuaGBox2D", tolua_LuaGBox2D_open},
     /* 22 */ {"GestureExtendtion", tolua_GestureExtendtion_open},
     /* 23 */ {"CCActionExtension", nullptr},
-    /* 24 */ {"CCNodeExtension", nullptr},
+    /* 24 */ {"CCNodeExtension", tolua_CCNodeExtension_open},
     /* 25 */ {"EffectSceneExtension", nullptr},
     /* 26 */ {"EffectNodeExtension", nullptr},
     /* 27 */ {"EffectAideExtension", nullptr},
