@@ -166,6 +166,11 @@ t.case("an outlined label is its text plus the stroke", function()
     outlined:setAnchorPoint(ccp(0, 0))
     t.assert_eq(outlined:getAnchorPoint().x, 0)
     t.assert_true(QVStrokeLabelTTF:create("a", "", 12) ~= nil)
+    local styled = QVStrokeLabelTTF:create("b", "", 12, 1, ccc3(1, 2, 3), kCCTextAlignmentLeft,
+                                           kCCVerticalTextAlignmentBottom)
+    t.assert_true(styled ~= nil)
+    t.assert_true(QVDynamicLabel:create("0", "", 12, CCSize(40, 20), kCCTextAlignmentRight,
+                                        kCCVerticalTextAlignmentCenter) ~= nil)
 end)
 
 t.case("a no-touch layer blocks replayed taps and a guide lets them through its window", function()
@@ -251,4 +256,40 @@ t.case("polygon cut-outs, turned sprites and parallax offsets", function()
     parallax:increaseOffset(ccp(10, 0), child)
     stage(poly, turned, parallax)
     t.assert_eq(child:getPositionX(), 20)
+end)
+
+t.case("the showcase's effects screen: the guide lets only its button through, which shatters the picture", function()
+    local showcase = here .. "/../../examples/showcase"
+    package.path = showcase .. "/scripts/?.lua;" .. showcase .. "/framework/?.lua;" .. package.path
+    CCFileUtils:sharedFileUtils():addSearchPath(showcase)
+    local screen = require("screens.effects")
+    local display = require("qv.display")
+    local left = false
+    display.show(screen.create(function() left = true end))
+    t.frames(2)
+    local parts = screen.parts
+    t.assert_eq(parts.counter:getNumber(), 100)
+    local size = director():getWinSize()
+    -- The radio menu and the back square are under the guide's shade.
+    tap(size.width * 0.75, size.height * 0.68 - 64)
+    t.assert_eq(parts.radio:getSelectedItem():getTag(), 1)
+    tap(30, size.height - 30)
+    t.assert_false(left)
+    -- The button in the window: the picture flies apart and the guide goes.
+    local button = parts.guide:getGuideRect()
+    tap(button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2)
+    t.assert_eq(tolua.type(parts.picture()), "QVShatteredSprite")
+    t.assert_false(parts.guide:isVisible())
+    t.assert_eq(parts.counter:getNumber(), 105)
+    tap(size.width * 0.75, size.height * 0.68 - 128)
+    t.assert_eq(parts.counter:getNumber(), 105 + 3 * 37)
+    -- A tap on the picture cracks it; a drag elsewhere draws a blade.
+    tap(size.width * 0.25, size.height * 0.55)
+    t.assert_eq(tolua.type(parts.picture()), "QVShatterSprite")
+    touch(kCCTouchBegan, 600, 200)
+    touch(kCCTouchMoved, 700, 240)
+    touch(kCCTouchEnded, 700, 240)
+    t.frames(30)
+    tap(30, size.height - 30)
+    t.assert_true(left)
 end)
