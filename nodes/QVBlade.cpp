@@ -117,8 +117,8 @@ void QVBlade::buildStrip()
     CCPoint pre = points[0];
     CCPoint cur = points[1];
     for (int i = 0; i + 3 <= count; ++i) {
-        const float thickness =
-            (traceDecrease ? width - width / static_cast<float>(count) * static_cast<float>(i) : width) * traceThickness;
+        const float narrowed = width - width / static_cast<float>(count) * static_cast<float>(i);
+        const float thickness = (traceDecrease ? narrowed : width) * traceThickness;
         const float length = (cur - pre).getLength();
         const float angle = directionAngle(cur - pre);
         vertices[2 * i + 1] = toVertex(CCPoint(pre.x + length, pre.y + thickness).rotateByAngle(pre, angle));

@@ -21,7 +21,8 @@ QVMenuSwitch* QVMenuSwitch::create(CCMenuItem* item, ...)
 
 QVMenuSwitch* QVMenuSwitch::createWithArray(CCArray* items)
 {
-    return ccCreate<QVMenuSwitch>([&](QVMenuSwitch* menu) { return menu->initWithArray(items) && menu->getInit(items); });
+    return ccCreate<QVMenuSwitch>(
+        [&](QVMenuSwitch* menu) { return menu->initWithArray(items) && menu->getInit(items); });
 }
 
 bool QVMenuSwitch::getInit(CCArray* items)

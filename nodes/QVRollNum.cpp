@@ -40,8 +40,9 @@ void QVRollNum::setNumber(long n)
     if (n == number) return;
     number = n;
     removeDigits();
+    const CCSize cell(static_cast<float>(digitWidth), static_cast<float>(digitHeight));
     for (long a = number, b = 0; a > 0 && parentNode; a /= 10, ++b) {
-        Number* digit = Number::createWithProperties(style, file.c_str(), CCSize(float(digitWidth), float(digitHeight)));
+        Number* digit = Number::createWithProperties(style, file.c_str(), cell);
         if (!digit) return;
         digits->addObject(digit);
         digit->setNumber(static_cast<int>(a % 10));

@@ -330,6 +330,12 @@ protected:
         }
         return overlay;
     }
+    // A round or rectangular overlay with the pointer at the origin.
+    QVHelpLayer* overlay(bool round, const CCRect& rect)
+    {
+        if (round) return kept(HelpLayerRoundness::create(kPointer, CCPoint(), rect, 0));
+        return kept(HelpLayerRectangle::create(kPointer, CCPoint(), rect, 0));
+    }
     void tap(float x, float y)
     {
         send(B, x, y);
@@ -416,8 +422,7 @@ TEST_F(GuideTest, OnlyTouchesInsideTheWindowReachTheTarget)
         SCOPED_TRACE(c.name);
         TouchTarget* target = TouchTarget::create(10);
         enter(target);
-        QVHelpLayer* guide = c.round ? static_cast<QVHelpLayer*>(kept(HelpLayerRoundness::create(kPointer, CCPoint(), window, 0)))
-                                     : kept(HelpLayerRectangle::create(kPointer, CCPoint(), window, 0));
+        QVHelpLayer* guide = overlay(c.round, window);
         enter(guide);
         tap(c.tap.x, c.tap.y);
         ASSERT_EQ(target->began.size(), c.reaches ? 1u : 0u);
@@ -460,9 +465,7 @@ TEST_F(GuideTest, RefreshingScalesThePointerAndTheWindow)
         {true, CCRect(0, 0, 40, 0), CCRect(5, 6, 80, 40), 4},
     };
     for (const RefreshCase& c : cases) {
-        QVHelpLayer* guide = c.round
-                                 ? static_cast<QVHelpLayer*>(kept(HelpLayerRoundness::create(kPointer, CCPoint(), c.rect, 0)))
-                                 : kept(HelpLayerRectangle::create(kPointer, CCPoint(), c.rect, 0));
+        QVHelpLayer* guide = overlay(c.round, c.rect);
         guide->refreshRect(CCPoint(5, 6), c.rect, 0);
         EXPECT_EQ(guide->getGuideRect(), c.guideRect);
         EXPECT_FLOAT_EQ(guide->getGuideSprite()->getScale(), c.scale);

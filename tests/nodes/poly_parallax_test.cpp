@@ -72,8 +72,8 @@ TEST_F(PolySpriteTest, ATriangleCutsOutHalfThePicture)
 TEST_F(PolySpriteTest, TheAnchorIsTheMiddleOfThePolygon)
 {
     // A quarter of the picture away from the corner: x 16..48, y (points) 16..32.
-    QVPolySprite* sprite = QVPolySprite::createWithPoly(
-        kQuadrants, points({{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 0.75f}, {0.25f, 0.75f}}), numbers({0, 1, 2, 0, 2, 3}));
+    CCPointArray* quarter = points({{0.25f, 0.5f}, {0.75f, 0.5f}, {0.75f, 0.75f}, {0.25f, 0.75f}});
+    QVPolySprite* sprite = QVPolySprite::createWithPoly(kQuadrants, quarter, numbers({0, 1, 2, 0, 2, 3}));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getCenter(), CCPoint(32, 24));
     EXPECT_EQ(sprite->getAnchorPoint(), CCPoint(0.5f, 0.375f));
