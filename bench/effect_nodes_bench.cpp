@@ -1,7 +1,7 @@
 // Frame time of the effect nodes, drawn headless on the software rasteriser at 960x640: a glass crack of 352 pieces
 // (update and draw), a shattered picture splitting one piece per frame up to 127 (update and draw), a blade of 200
-// points pushed every frame, and a spreading spot light cutting into a full-window darkness. A frame is: step the
-// node, clear, visit, glFinish. Prints the median over the timed frames in milliseconds.
+// points pushed every frame, and a breathing spot light cutting into a full-window darkness that is then shown. A
+// frame is: step the node, clear, visit, glFinish. Prints the median over the timed frames in milliseconds.
 //
 //     qv_effect_nodes_bench [FRAMES]      (default 60 timed frames after 10 warm-up frames)
 
@@ -24,6 +24,7 @@
 #include "nodes/QVRandom.h"
 #include "nodes/QVShatterSprite.h"
 #include "nodes/QVShatteredSprite.h"
+#include "nodes/QVSpotLight.h"
 
 namespace {
 
@@ -104,10 +105,21 @@ int main(int argc, char** argv)
     blade->release();
     source->release();
 
+    CCRenderTexture* darkness = CCRenderTexture::create(kWidth, kHeight);
+    darkness->retain();
+    darkness->setPosition(ccp(kWidth / 2, kHeight / 2));
+    QVSpotLight* light = QVSpotLight::create(darkness, 120, ccc4(0, 0, 0, 200));
+    light->retain();
+    light->setPosition(ccp(kWidth / 2, kHeight / 2));
+    const double lightMs = timeFrames(darkness, [&](int) { light->update(1.0f / 60); }, frames);
+    light->release();
+    darkness->release();
+
     std::printf("%-28s %10s\n", "node", "frame ms");
     std::printf("%-28s %10.3f\n", "crack, 352 pieces", glassMs);
     std::printf("%-28s %10.3f\n", "shattered, splitting to 127", piecesMs);
     std::printf("%-28s %10.3f\n", "blade, 200 points", bladeMs);
+    std::printf("%-28s %10.3f\n", "spot light, 960x640", lightMs);
     // The view stays up: ending it would unload the driver on the way out.
     return 0;
 }
