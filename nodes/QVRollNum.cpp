@@ -10,7 +10,10 @@ QVRollNum* QVRollNum::createWithProperties(CCNode* parentNode, int style, const 
         [&](QVRollNum* counter) { return counter->initWithProperties(parentNode, style, file, size); });
 }
 
-QVRollNum::~QVRollNum() { CC_SAFE_RELEASE(digits); }
+// The digit list exists from construction, so a counter made by a script's new() is safe to use.
+QVRollNum::QVRollNum() : digits(CCArray::create()) { digits->retain(); }
+
+QVRollNum::~QVRollNum() { digits->release(); }
 
 bool QVRollNum::initWithProperties(CCNode* parent, int digitStyle, const char* digitFile, const CCSize& size)
 {
@@ -21,8 +24,6 @@ bool QVRollNum::initWithProperties(CCNode* parent, int digitStyle, const char* d
     style = digitStyle;
     setFile(digitFile);
     zOrder = 128;
-    digits = CCArray::create();
-    digits->retain();
     retain();
     keptAlive = true;
     return true;

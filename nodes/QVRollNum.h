@@ -20,6 +20,7 @@ class QVRollNum : public CCObject {
 public:
     // Null (with nothing kept alive) when parentNode is null.
     static QVRollNum* createWithProperties(CCNode* parentNode, int style, const char* file, const CCSize& size);
+    QVRollNum();
     ~QVRollNum() override;
     bool initWithProperties(CCNode* parentNode, int style, const char* file, const CCSize& size);
 

@@ -141,6 +141,12 @@ t.case("a rolling counter and a counting label reach their values", function()
     t.frames(40)
     t.assert_true(counter:cleanup())
     t.assert_eq(holder:getChildrenCount(), 0)
+    -- A counter made bare, without a parent, shows nothing and breaks nothing.
+    local bare = QVRollNum:new()
+    bare:setNumber(42)
+    t.assert_eq(bare:getNumber(), 42)
+    t.assert_true(bare:cleanup())
+    bare:delete()
 
     local label = QVDynamicLabel:create("x", "", 20)
     t.assert_eq(label:getString(), "0")
