@@ -1,7 +1,7 @@
 #include "actions/CCShake.h"
 
 #include "CCNode.h"
-#include "actions/QVRandom.h"
+#include "CCRandom.h"
 #include "ccMacros.h"
 
 CCShake* CCShake::create(float duration, float strength) { return createWithStrength(duration, strength, strength); }

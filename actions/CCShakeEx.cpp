@@ -1,7 +1,7 @@
 #include "actions/CCShakeEx.h"
 
 #include "CCNode.h"
-#include "actions/QVRandom.h"
+#include "CCRandom.h"
 #include "ccMacros.h"
 
 CCShakeEx* CCShakeEx::create(float duration, const CCPoint& strength, bool fadeOut, float frequency)

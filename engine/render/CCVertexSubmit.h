@@ -36,7 +36,15 @@ public:
     }
     ccVertexArrays& colors(const ccColor4F* c)
     {
-        m_colors = reinterpret_cast<const GLfloat*>(c);
+        m_colors = c;
+        m_byteColors = nullptr;
+        return *this;
+    }
+    // Four bytes per vertex, normalised to 0..1.
+    ccVertexArrays& colors(const ccColor4B* c)
+    {
+        m_byteColors = c;
+        m_colors = nullptr;
         return *this;
     }
     ccVertexArrays& texCoords(const ccTex2F* t) { return texCoords(reinterpret_cast<const GLfloat*>(t)); }
@@ -52,7 +60,8 @@ private:
     friend void ccGLPointVertices(const ccVertexArrays& arrays);
     const GLfloat* m_positions = nullptr;
     GLint m_positionSize = 2;
-    const GLfloat* m_colors = nullptr;
+    const ccColor4F* m_colors = nullptr;
+    const ccColor4B* m_byteColors = nullptr;
     const GLfloat* m_texCoords = nullptr;
 };
 void ccGLPointVertices(const ccVertexArrays& arrays);

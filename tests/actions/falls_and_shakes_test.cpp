@@ -6,7 +6,7 @@
 #include "actions/CCFreeFall.h"
 #include "actions/CCShake.h"
 #include "actions/CCShakeEx.h"
-#include "actions/QVRandom.h"
+#include "CCRandom.h"
 #include "tests/engine/actions/ActionTestSupport.h"
 
 namespace {

@@ -19,4 +19,5 @@ return {
     "map",
     "levels",
     "motion",
+    "effects",
 }
