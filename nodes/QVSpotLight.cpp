@@ -11,7 +11,7 @@ QVSpotLight* QVSpotLight::create(CCRenderTexture* renderTexture, float radius, c
     return light;
 }
 
-QVSpotLight::~QVSpotLight() { CC_SAFE_RELEASE(m_renderTexture); }
+QVSpotLight::~QVSpotLight() = default;
 
 bool QVSpotLight::init(CCRenderTexture* texture, float radius, const ccColor4B& color)
 {
@@ -23,7 +23,7 @@ bool QVSpotLight::init(CCRenderTexture* texture, float radius, const ccColor4B& 
     return CCSprite::init();
 }
 
-void QVSpotLight::setRenderTexture(CCRenderTexture* texture) { CC_ASSIGN_RETAINED(m_renderTexture, texture); }
+void QVSpotLight::setRenderTexture(CCRenderTexture* texture) { m_renderTexture.reset(texture); }
 
 void QVSpotLight::onEnterTransitionDidFinish()
 {

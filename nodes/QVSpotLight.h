@@ -3,6 +3,7 @@
 
 #include "CCSprite.h"
 #include "nodes/QVLightFan.h"
+#include "CCStrongRef.h"
 
 class CCRenderTexture;
 
@@ -33,7 +34,7 @@ public:
 private:
     float baseRadius = 0;
     int radiusStep = 1;
-    CCRenderTexture* m_renderTexture = nullptr;
+    CCStrongRef<CCRenderTexture> m_renderTexture;
     QVLightFan fan;
 };
 
