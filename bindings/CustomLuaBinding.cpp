@@ -68,7 +68,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 23 */ {"CCActionExtension", nullptr},
     /* 24 */ {"CCNodeExtension", nullptr},
     /* 25 */ {"EffectSceneExtension", nullptr},
-    /* 26 */ {"EffectNodeExtension", nullptr},
+    /* 26 */ {"EffectNodeExtension", tolua_EffectNodeExtension_open},
     /* 27 */ {"EffectAideExtension", nullptr},
     /* 28 */ {"CCTransitionExtension", nullptr},
     /* 29 */ {"PluginEffectNodesExtension", nullptr},
