@@ -69,7 +69,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 24 */ {"CCNodeExtension", nullptr},
     /* 25 */ {"EffectSceneExtension", nullptr},
     /* 26 */ {"EffectNodeExtension", tolua_EffectNodeExtension_open},
-    /* 27 */ {"EffectAideExtension", nullptr},
+    /* 27 */ {"EffectAideExtension", tolua_EffectAideExtension_open},
     /* 28 */ {"CCTransitionExtension", nullptr},
     /* 29 */ {"PluginEffectNodesExtension", nullptr},
     /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
