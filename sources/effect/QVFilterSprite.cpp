@@ -66,9 +66,9 @@ QVFilterSprite::~QVFilterSprite()
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kForegroundEvent);
 }
 
-bool QVFilterSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect)
+bool QVFilterSprite::initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated)
 {
-    if (!CCSprite::initWithTexture(texture, rect)) return false;
+    if (!CCSprite::initWithTexture(texture, rect, rotated)) return false;
     observeForeground();
     buildProgram();
     return true;

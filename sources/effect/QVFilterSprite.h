@@ -37,8 +37,9 @@ class QVFilterSprite : public CCSprite {
 public:
     ~QVFilterSprite() override;
 
-    // Sprite initialisation, then the program build; false only when the sprite initialisation fails.
-    bool initWithTexture(CCTexture2D* texture, const CCRect& rect) override;
+    // Sprite initialisation, then the program build; false only when the sprite initialisation fails. Every other
+    // sprite initialiser ends here.
+    bool initWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated) override;
     using CCSprite::initWithTexture;
     void draw() override;
 

@@ -25,7 +25,7 @@ bool QVSpriteColor::initWithTexture(CCTexture2D* texture, const CCRect& rect, co
 {
     m_vertexSource = vertexShaderSource ? vertexShaderSource : "";
     m_fragmentSource = fragmentShaderSource ? fragmentShaderSource : "";
-    return QVFilterSprite::initWithTexture(texture, rect);
+    return QVFilterSprite::initWithTexture(texture, rect, false);
 }
 
 QVFilterShaders QVSpriteColor::shaders() const
