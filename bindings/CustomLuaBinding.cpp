@@ -67,7 +67,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 22 */ {"GestureExtendtion", tolua_GestureExtendtion_open},
     /* 23 */ {"CCActionExtension", nullptr},
     /* 24 */ {"CCNodeExtension", nullptr},
-    /* 25 */ {"EffectSceneExtension", nullptr},
+    /* 25 */ {"EffectSceneExtension", tolua_EffectSceneExtension_open},
     /* 26 */ {"EffectNodeExtension", tolua_EffectNodeExtension_open},
     /* 27 */ {"EffectAideExtension", tolua_EffectAideExtension_open},
     /* 28 */ {"CCTransitionExtension", nullptr},
