@@ -44,8 +44,9 @@ CCTransitionScene* QVSceneEffect::transitionFor(CCScene* scene, int effect)
     case kQVSceneEffectMoveInB: return CCTransitionMoveInB::create(d, scene);
     case kQVSceneEffectFadeWhite: return CCTransitionFade::create(d, scene, ccColor3B{255, 255, 255});
     case kQVSceneEffectCrossFade: return CCTransitionCrossFade::create(d, scene);
-    case kQVSceneEffectFadeBL: return CCTransitionFadeBL::create(d, scene);
-    case kQVSceneEffectFadeTR: return CCTransitionFadeTR::create(d, scene);
+    // The engine names tile fades by the corner their front runs to.
+    case kQVSceneEffectFadeFromBottomLeft: return CCTransitionFadeTR::create(d, scene);
+    case kQVSceneEffectFadeFromTopRight: return CCTransitionFadeBL::create(d, scene);
     case kQVSceneEffectFadeDown: return CCTransitionFadeDown::create(d, scene);
     case kQVSceneEffectFadeUp: return CCTransitionFadeUp::create(d, scene);
     default: return nullptr;

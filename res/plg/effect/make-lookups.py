@@ -33,7 +33,7 @@ write_png("QVSpriteInkwell.png", 256, 1, lambda x, y: [255 * (0.35 * smooth(x / 
 
 # Toaster metal: a brushed, slightly warm plate.
 def metal(x, y):
-    grain = 0.5 + 0.12 * math.sin(x * 0.9 + math.sin(y * 0.31) * 3) + 0.08 * math.sin(y * 0.07)
+    grain = 0.55 + 0.03 * math.sin(x * 0.9 + math.sin(y * 0.31) * 3) + 0.05 * math.sin(y * 0.07)
     return [255 * grain * 1.05, 255 * grain, 255 * grain * 0.9]
 
 

@@ -14,4 +14,5 @@ return {
     "controls",
     "scenefile",
     "widgets",
+    "effects",
 }
