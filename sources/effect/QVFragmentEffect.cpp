@@ -7,12 +7,14 @@
 #include "CCGLProgram.h"
 #include "CCLog.h"
 #include "CCNode.h"
+#include "CCNotificationCenter.h"
 #include "ccGLStateCache.h"
 #include "ccShaders.h"
 
 namespace {
 
 QVFragmentEffect* g_instance = nullptr;
+const char* const kForegroundEvent = "event_come_to_foreground";
 
 const char* const kMatrixFragment = R"(
 #ifdef GL_ES
@@ -28,6 +30,18 @@ void main()
 }
 )";
 
+// Compiles and links the colour-matrix stages into `program` (fresh or reset); false when that fails.
+bool buildMatrixProgram(CCGLProgram* program)
+{
+    if (!program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, kMatrixFragment)) return false;
+    program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
+    program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
+    program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
+    if (!program->link()) return false;
+    program->updateUniforms();
+    return true;
+}
+
 QVMatrix44 columns(const float (&c)[4][4])
 {
     QVMatrix44 m;
@@ -38,6 +52,16 @@ QVMatrix44 columns(const float (&c)[4][4])
 const QVMatrix44 kIdentity = columns({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
 
 }  // namespace
+
+// The registry is no engine object; this one receives its notification.
+class QVFragmentEffect::Observer : public CCObject {
+public:
+    explicit Observer(QVFragmentEffect* owner) : m_owner(owner) {}
+    void contextRecreated(CCObject*) { m_owner->rebuildPrograms(); }
+
+private:
+    QVFragmentEffect* m_owner;
+};
 
 QVFragmentEffect* QVFragmentEffect::getInstance()
 {
@@ -51,8 +75,10 @@ void QVFragmentEffect::destroy()
     g_instance = nullptr;
 }
 
-QVFragmentEffect::QVFragmentEffect()
+QVFragmentEffect::QVFragmentEffect() : m_observer(new Observer(this))
 {
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        m_observer, callfuncO_selector(QVFragmentEffect::Observer::contextRecreated), kForegroundEvent, nullptr);
     const float grey[4] = {0.299f, 0.587f, 0.184f, 0};
     m_matrices = {
         kIdentity,
@@ -69,26 +95,33 @@ QVFragmentEffect::QVFragmentEffect()
 
 QVFragmentEffect::~QVFragmentEffect()
 {
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(m_observer, kForegroundEvent);
+    m_observer->release();
     for (QVEffectListNode& node : m_nodes) CC_SAFE_RELEASE(node.program);
+}
+
+void QVFragmentEffect::rebuildPrograms()
+{
+    for (QVEffectListNode& entry : m_nodes) {
+        entry.program->reset();
+        if (!buildMatrixProgram(entry.program)) {
+            CCLog("QVFragmentEffect: the colour-matrix program could not be built again");
+            continue;
+        }
+        entry._uniformMatrix = entry.program->getUniformLocationForName("matrixEffect");
+        upload(entry, entry._effectMode);
+    }
 }
 
 int QVFragmentEffect::addEffectNode(CCNode* node)
 {
     if (!node) return -1;
     auto* program = new CCGLProgram();
-    bool built = program->initWithVertexShaderByteArray(ccPositionTextureColor_vert, kMatrixFragment);
-    if (built) {
-        program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
-        program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
-        program->addAttribute(kCCAttributeNameTexCoord, kCCVertexAttrib_TexCoords);
-        built = program->link();
-    }
-    if (!built) {
+    if (!buildMatrixProgram(program)) {
         CCLog("QVFragmentEffect: the colour-matrix program could not be built");
         program->release();
         return -1;
     }
-    program->updateUniforms();
     node->setShaderProgram(program);
     m_nodes.push_back({node, program->getUniformLocationForName("matrixEffect"), 0, program});
     upload(m_nodes.back(), 0);

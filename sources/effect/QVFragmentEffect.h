@@ -38,7 +38,8 @@ enum {
 //
 // The registry retains the program it gave each node, so it can switch a mode without touching the node, and it
 // knows a node is gone when it holds the program's last reference: the entry then stays in the list (indices keep
-// their meaning) but reads as gone, with _pNode null, and refuses further changes. Render thread only.
+// their meaning) but reads as gone, with _pNode null, and refuses further changes. On "event_come_to_foreground" (the
+// context was re-created) it builds every program again in place, with the matrix of its mode. Render thread only.
 class QVFragmentEffect {
 public:
     static QVFragmentEffect* getInstance();
@@ -66,14 +67,18 @@ public:
     const QVEffectListNode* entry(int index);
 
 private:
+    class Observer;
+
     QVFragmentEffect();
     ~QVFragmentEffect();
+    void rebuildPrograms();
     int indexOf(CCNode* node);
     bool live(int index);
     void upload(QVEffectListNode& entry, int mode);
 
     std::vector<QVMatrix44> m_matrices;
     std::vector<QVEffectListNode> m_nodes;
+    Observer* m_observer;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCLayerColor.h"
+#include "CCNotificationCenter.h"
 #include "EffectTestSupport.h"
 #include "TestSupport.h"
 #include "sources/effect/QVFragmentEffect.h"
@@ -125,6 +126,23 @@ TEST_F(ColourEffectTest, MatricesAreAddedFromValuesAndText)
         EXPECT_EQ(std::vector<float>(added->_matrix, added->_matrix + 16), std::vector<float>(c.matrix.begin(), c.matrix.end()))
             << '"' << c.text << '"';
     }
+}
+
+TEST_F(ColourEffectTest, MatrixProgramsComeBackAfterAContextLoss)
+{
+    QVFragmentEffect* effects = QVFragmentEffect::getInstance();
+    CCTexture2D* texture = newTexture(mixed());
+    CCSprite* sprite = spriteOf(texture);
+    sprite->retain();
+    effects->setEffect(effects->addEffectNode(sprite), EM_BURNS);
+    const Picture before = drawn(sprite);
+    ASSERT_TRUE(recreateContextAndReload());
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    resetGLState();
+    EXPECT_EQ(drawn(sprite).rgba, before.rgba);
+    EXPECT_EQ(effects->getEffectMode(sprite), EM_BURNS);
+    sprite->release();
+    texture->release();
 }
 
 TEST_F(ColourEffectTest, GoneNodesAreNeverTouched)
