@@ -1,7 +1,8 @@
 // The shader effects' costs:
 //  - the texture blur on a 1024 x 1024 RGBA picture at radius 8, against ImageMagick's "convert -blur 0x8" on the same
 //    pixels (a process: its start-up and raw-pixel reading and writing alone are measured too, to be taken off);
-//  - the frame time of 100 filter sprites (the twenty filters five times each) against 100 plain sprites, drawn
+//  - the frame time of 100 filter sprites (the twenty filters five times each, and the brightness filter alone) against
+//    100 plain sprites (which the engine joins into one draw call), drawn
 //    headless at 960 x 640 (clear, visit, glFinish). The filters' shaders come from the player's resources
 //    (<build>/player/res, beside this program's folder).
 #include <benchmark/benchmark.h>
@@ -171,6 +172,12 @@ void timeSprites(benchmark::State& state, const std::function<CCSprite*(CCTextur
         sprite->setPosition(ccp(40 + (i % 10) * 92, 40 + (i / 10) * 60));
         root->addChild(sprite);
     }
+    // The software rasteriser compiles each program's variants at its first draws: warm up before timing.
+    for (int frame = 0; frame < 5; ++frame) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        root->visit();
+        glFinish();
+    }
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT);
         root->visit();
@@ -192,6 +199,13 @@ void BM_FilterSprites100(benchmark::State& state)
     timeSprites(state, [](CCTexture2D* texture, int i) { return filters()[static_cast<size_t>(i) % filters().size()](texture); });
 }
 BENCHMARK(BM_FilterSprites100)->Unit(benchmark::kMillisecond);
+
+// The cheapest filter a hundred times: what one draw call per sprite costs, apart from the shaders' work.
+void BM_BrightnessSprites100(benchmark::State& state)
+{
+    timeSprites(state, [](CCTexture2D* texture, int) { return filter<QVSpriteBrightness>()(texture); });
+}
+BENCHMARK(BM_BrightnessSprites100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
