@@ -14,6 +14,7 @@
 #include "app/ScriptHostDefaults.h"
 #include "app/StartupPaths.h"
 #include "bindings/CustomLuaBinding.h"
+#include "ccb/CCBLoader.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ void configureDirector()
     director->setProjection(kCCDirectorProjection2D);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    // The frame loop runs from the first frame, scene or not: a main script may only schedule work (an update check's
+    // message pump, a timer) before it shows anything.
+    director->startAnimation();
 }
 
 // Set through the Lua API rather than pasted into script text, so a path with a quote stays a plain string.
@@ -53,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     CCLuaStack* stack = engine->getLuaStack();
     CustomLuaBinding::bindLua(stack->getLuaState());
+    CCBLoader::getLib();  // scripts read scene files with the game's classes from here on
     ScriptHostDefaults::install(stack->getLuaState());
     stack->loadChunksFromZIP(kFrameworkArchive);
     const std::string resolved = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMainScript);

@@ -22,12 +22,7 @@ const float kDoubleTapWindow = 0.2f;
 
 QVGestureLayer::QVGestureLayer() = default;
 
-QVGestureLayer::~QVGestureLayer()
-{
-    if (m_strokeScriptHandler == m_tapScriptHandler) m_strokeScriptHandler = 0;
-    releaseScriptHandler(&m_tapScriptHandler);
-    releaseScriptHandler(&m_strokeScriptHandler);
-}
+QVGestureLayer::~QVGestureLayer() = default;
 
 QVGestureLayer* QVGestureLayer::create(CCObject* target, SEL_TapCallback tapCallback,
                                        SEL_StrokeCallback strokeCallback)
@@ -58,9 +53,11 @@ bool QVGestureLayer::init(CCObject* target, SEL_TapCallback tapCallback, SEL_Str
 QVGestureLayer* QVGestureLayer::createLua(int tapHandler, int strokeHandler)
 {
     QVGestureLayer* layer = new QVGestureLayer();
-    // Stored before init so that a failed layer releases them in its destructor.
-    layer->m_tapScriptHandler = tapHandler;
-    layer->m_strokeScriptHandler = strokeHandler;
+    // Stored before init so that a failed layer releases them in its destructor. The same function given for both is
+    // one handler, owned once.
+    layer->m_tapScriptHandler = std::make_shared<CCScriptHandler>(tapHandler);
+    layer->m_strokeScriptHandler = strokeHandler == tapHandler ? layer->m_tapScriptHandler
+                                                               : std::make_shared<CCScriptHandler>(strokeHandler);
     if (layer->init(layer, static_cast<SEL_TapCallback>(&QVGestureLayer::callbackClick),
                     static_cast<SEL_StrokeCallback>(&QVGestureLayer::callbackGesture))) {
         layer->autorelease();
@@ -72,10 +69,10 @@ QVGestureLayer* QVGestureLayer::createLua(int tapHandler, int strokeHandler)
 
 void QVGestureLayer::callbackClick(int kind, const CCPoint& point)
 {
-    LuaHandlerCall::call(m_tapScriptHandler, {kind, LuaArg::point(point)});
+    LuaHandlerCall::call(m_tapScriptHandler->get(), {kind, LuaArg::point(point)});
 }
 
-void QVGestureLayer::callbackGesture(int kind) { LuaHandlerCall::call(m_strokeScriptHandler, {kind}); }
+void QVGestureLayer::callbackGesture(int kind) { LuaHandlerCall::call(m_strokeScriptHandler->get(), {kind}); }
 
 void QVGestureLayer::onEnter()
 {
@@ -96,7 +93,7 @@ void QVGestureLayer::advanceClock(float dt) { m_clockSeconds += dt; }
 bool QVGestureLayer::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
     m_touchStartTime = MilliSecondNow();
-    if (m_nScriptTouchHandler) return CCLayer::ccTouchBegan(touch, event);
+    if (m_nScriptTouchHandler.isSet()) return CCLayer::ccTouchBegan(touch, event);
     return true;
 }
 

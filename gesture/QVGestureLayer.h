@@ -75,8 +75,9 @@ private:
     CCObject* m_target = nullptr;
     SEL_TapCallback m_tapCallback = nullptr;
     SEL_StrokeCallback m_strokeCallback = nullptr;
-    int m_tapScriptHandler = 0;
-    int m_strokeScriptHandler = 0;
+    // Set by the script form only, whose callbacks are the only readers.
+    std::shared_ptr<CCScriptHandler> m_tapScriptHandler;
+    std::shared_ptr<CCScriptHandler> m_strokeScriptHandler;
     double m_clockSeconds = 0;
 };
 

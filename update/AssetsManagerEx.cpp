@@ -54,7 +54,6 @@ AssetsManagerEx::~AssetsManagerEx() {
     m_helper->clear();
     m_helper->release();
     m_transfer.reset();
-    UpdateScriptBridge::release(m_scriptHandler);
 }
 
 void AssetsManagerEx::recoverInterruptedInstall() {
@@ -169,13 +168,11 @@ void AssetsManagerEx::deleteVersion() {
 }
 
 void AssetsManagerEx::registerScriptHandler(int handler) {
-    unregisterScriptHandler();
-    m_scriptHandler = handler;
+    m_scriptHandler.set(handler);
 }
 
 void AssetsManagerEx::unregisterScriptHandler() {
-    UpdateScriptBridge::release(m_scriptHandler);
-    m_scriptHandler = 0;
+    m_scriptHandler.reset();
 }
 
 void AssetsManagerEx::setKeyOfVersion(const char* key) {
@@ -255,7 +252,7 @@ void AssetsManagerEx::handleSuccess(const UpdateMessage& message) {
     m_finished = true;
     std::shared_ptr<bool> alive = m_alive;
     if (m_delegate) m_delegate->onSuccess();
-    if (*alive) UpdateScriptBridge::callWithEvent(m_scriptHandler, "success");
+    if (*alive) UpdateScriptBridge::callWithEvent(m_scriptHandler.get(), "success");
 }
 
 void AssetsManagerEx::handleProgress(int percent) {
@@ -264,7 +261,7 @@ void AssetsManagerEx::handleProgress(int percent) {
         if (stopRequested(m_keyOfStop)) return;
         m_delegate->onProgress(percent);
     }
-    if (*alive) UpdateScriptBridge::callWithEvent(m_scriptHandler, std::to_string(percent).c_str());
+    if (*alive) UpdateScriptBridge::callWithEvent(m_scriptHandler.get(), std::to_string(percent).c_str());
 }
 
 void AssetsManagerEx::handleError(const UpdateMessage& message) {
@@ -274,5 +271,5 @@ void AssetsManagerEx::handleError(const UpdateMessage& message) {
     }
     std::shared_ptr<bool> alive = m_alive;
     if (m_delegate) m_delegate->onError(static_cast<ErrorCode>(message.value));
-    if (*alive) UpdateScriptBridge::callWithEvent(m_scriptHandler, eventNameOf(message.value));
+    if (*alive) UpdateScriptBridge::callWithEvent(m_scriptHandler.get(), eventNameOf(message.value));
 }

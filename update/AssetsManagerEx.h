@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "CCScriptHandler.h"
+
 class AssetsManagerExDelegateProtocol;
 class UpdateTransfer;
 struct UpdateMessage;
@@ -119,7 +121,7 @@ private:
     std::thread m_worker;
     unsigned int m_connectionTimeout = 0;
     AssetsManagerExDelegateProtocol* m_delegate = nullptr;
-    int m_scriptHandler = 0;
+    CCScriptHandler m_scriptHandler;
     std::string m_keyOfVersion = "current-version-code";
     std::string m_keyOfDownloadedVersion = "downloaded-version-code";
     std::string m_tempPackageFileName = "zorvik-update-temp-package.zip";

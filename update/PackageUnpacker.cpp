@@ -50,8 +50,10 @@ private:
 
 }  // namespace
 
-PackageUnpacker::PackageUnpacker(std::string packagePath, std::string folder, std::function<bool()> stopRequested)
-    : m_packagePath(std::move(packagePath)), m_folder(std::move(folder)), m_stopRequested(std::move(stopRequested)) {
+PackageUnpacker::PackageUnpacker(std::string packagePath, std::string folder, std::function<bool()> stopRequested,
+                                 std::string logTag)
+    : m_packagePath(std::move(packagePath)), m_folder(std::move(folder)), m_stopRequested(std::move(stopRequested)),
+      m_logTag(std::move(logTag)) {
     if (!m_folder.empty() && m_folder.back() != '/') m_folder += '/';
 }
 
@@ -59,7 +61,7 @@ PackageUnpacker::Result PackageUnpacker::unpack() {
     if (m_stopRequested()) return kStopped;
     unzFile zip = unzOpen64(m_packagePath.c_str());
     if (!zip) {
-        CCLog("AssetsManagerEx: %s is not a readable zip archive", m_packagePath.c_str());
+        CCLog("%s: %s is not a readable zip archive", m_logTag.c_str(), m_packagePath.c_str());
         return kFailed;
     }
     Result result = unpackEntries(zip);
@@ -70,7 +72,7 @@ PackageUnpacker::Result PackageUnpacker::unpack() {
 PackageUnpacker::Result PackageUnpacker::unpackEntries(void* zip) {
     unz_global_info64 global;
     if (unzGetGlobalInfo64(zip, &global) != UNZ_OK || unzGoToFirstFile(zip) != UNZ_OK) {
-        CCLog("AssetsManagerEx: cannot read the entries of %s", m_packagePath.c_str());
+        CCLog("%s: cannot read the entries of %s", m_logTag.c_str(), m_packagePath.c_str());
         return kFailed;
     }
     for (ZPOS64_T index = 0; index < global.number_entry; ++index) {
@@ -78,8 +80,8 @@ PackageUnpacker::Result PackageUnpacker::unpackEntries(void* zip) {
         Result result = unpackCurrentEntry(zip);
         if (result != kUnpacked) return result;
         if (index + 1 < global.number_entry && unzGoToNextFile(zip) != UNZ_OK) {
-            CCLog("AssetsManagerEx: cannot move to entry %llu of %s", static_cast<unsigned long long>(index + 1),
-                  m_packagePath.c_str());
+            CCLog("%s: cannot move to entry %llu of %s", m_logTag.c_str(),
+                  static_cast<unsigned long long>(index + 1), m_packagePath.c_str());
             return kFailed;
         }
     }
@@ -90,18 +92,18 @@ PackageUnpacker::Result PackageUnpacker::unpackCurrentEntry(void* zip) {
     unz_file_info64 info;
     char buffer[kNameCapacity + 1];
     if (unzGetCurrentFileInfo64(zip, &info, buffer, sizeof(buffer), nullptr, 0, nullptr, 0) != UNZ_OK) {
-        CCLog("AssetsManagerEx: cannot read an entry name of %s", m_packagePath.c_str());
+        CCLog("%s: cannot read an entry name of %s", m_logTag.c_str(), m_packagePath.c_str());
         return kFailed;
     }
     // minizip does not terminate a name that fills the buffer, and a name with a NUL byte would be cut short.
     buffer[kNameCapacity] = '\0';
     if (info.size_filename >= kNameCapacity || strlen(buffer) != info.size_filename) {
-        CCLog("AssetsManagerEx: an entry name of %s is too long or malformed", m_packagePath.c_str());
+        CCLog("%s: an entry name of %s is too long or malformed", m_logTag.c_str(), m_packagePath.c_str());
         return kFailed;
     }
     std::string name(buffer);
     if (!UpdatePaths::isSafeEntryName(name)) {
-        CCLog("AssetsManagerEx: rejected the entry \"%s\": it leaves the storage folder", name.c_str());
+        CCLog("%s: rejected the entry \"%s\": it leaves the target folder", m_logTag.c_str(), name.c_str());
         return kFailed;
     }
     if (name.back() == '/') return UpdatePaths::makeDirectories(m_folder + name) ? kUnpacked : kFailed;
@@ -111,12 +113,12 @@ PackageUnpacker::Result PackageUnpacker::unpackCurrentEntry(void* zip) {
 PackageUnpacker::Result PackageUnpacker::copyCurrentEntry(void* zip, const std::string& name,
                                                           unsigned long long expectedSize) {
     if (unzOpenCurrentFile(zip) != UNZ_OK) {
-        CCLog("AssetsManagerEx: cannot open the entry %s", name.c_str());
+        CCLog("%s: cannot open the entry %s", m_logTag.c_str(), name.c_str());
         return kFailed;
     }
     OutputFile output(m_folder + name);
     if (!output.isOpen()) {
-        CCLog("AssetsManagerEx: cannot create %s%s", m_folder.c_str(), name.c_str());
+        CCLog("%s: cannot create %s%s", m_logTag.c_str(), m_folder.c_str(), name.c_str());
         unzCloseCurrentFile(zip);
         return kFailed;
     }
@@ -134,7 +136,7 @@ PackageUnpacker::Result PackageUnpacker::copyCurrentEntry(void* zip, const std::
     // Closing the entry is where minizip compares the CRC of everything read.
     bool checked = unzCloseCurrentFile(zip) == UNZ_OK;
     if (read != 0 || !checked || copied != expectedSize || !output.commit()) {
-        CCLog("AssetsManagerEx: the entry %s is damaged or could not be written", name.c_str());
+        CCLog("%s: the entry %s is damaged or could not be written", m_logTag.c_str(), name.c_str());
         return kFailed;
     }
     return kUnpacked;

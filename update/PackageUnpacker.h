@@ -9,14 +9,15 @@
 // Entry names must be shorter than 512 bytes and stay inside the folder (no leading "/", no ".." component); a folder
 // entry (name ending in "/") creates the folder with its parents, and a file entry needs its folder to exist already,
 // so folder entries must come before the entries inside them. Every file is checked against the size and CRC the
-// archive records. The first fault ends the unpacking with a log line; what was written so far stays for the caller
-// to discard.
+// archive records. The first fault ends the unpacking with a log line that starts with the log tag; what was written
+// so far stays for the caller to discard.
 class PackageUnpacker {
 public:
     enum Result { kUnpacked, kStopped, kFailed };
 
-    // stopRequested is polled before each entry and between chunks.
-    PackageUnpacker(std::string packagePath, std::string folder, std::function<bool()> stopRequested);
+    // stopRequested is polled before each entry and between chunks; logTag names the caller in the log lines.
+    PackageUnpacker(std::string packagePath, std::string folder, std::function<bool()> stopRequested,
+                    std::string logTag);
 
     Result unpack();
 
@@ -28,6 +29,7 @@ private:
     std::string m_packagePath;
     std::string m_folder;  // ends with "/"
     std::function<bool()> m_stopRequested;
+    std::string m_logTag;
 };
 
 #endif

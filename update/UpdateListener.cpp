@@ -2,27 +2,16 @@
 
 #include "update/UpdateScriptBridge.h"
 
-UpdateListener::~UpdateListener() {
-    replace(&m_errorHandler, 0);
-    replace(&m_progressHandler, 0);
-    replace(&m_successHandler, 0);
-}
-
-void UpdateListener::replace(int* slot, int handler) {
-    if (*slot != handler) UpdateScriptBridge::release(*slot);
-    *slot = handler;
-}
-
 void UpdateListener::onError(AssetsManagerEx::ErrorCode errorCode) {
-    callScriptHandler(m_errorHandler, errorCode);
+    callScriptHandler(m_errorHandler.get(), errorCode);
 }
 
 void UpdateListener::onProgress(int percent) {
-    if (percent != 0) callScriptHandler(m_progressHandler, percent);
+    if (percent != 0) callScriptHandler(m_progressHandler.get(), percent);
 }
 
 void UpdateListener::onSuccess() {
-    callScriptHandler(m_successHandler);
+    callScriptHandler(m_successHandler.get());
 }
 
 void UpdateListener::callScriptHandler(int handler, AssetsManagerEx::ErrorCode errorCode) {

@@ -1,6 +1,7 @@
 #ifndef QV_UPDATE_UPDATELISTENER_H
 #define QV_UPDATE_UPDATELISTENER_H
 
+#include "CCScriptHandler.h"
 #include "update/AssetsManagerExDelegateProtocol.h"
 
 // A ready-made delegate that forwards an update's three notifications to three script functions. The listener owns
@@ -9,16 +10,15 @@
 class UpdateListener : public AssetsManagerExDelegateProtocol {
 public:
     UpdateListener() = default;
-    ~UpdateListener() override;
     UpdateListener(const UpdateListener&) = delete;
     UpdateListener& operator=(const UpdateListener&) = delete;
 
-    void registerScriptHandlerError(int handler) { replace(&m_errorHandler, handler); }
-    void registerScriptHandlerProgress(int handler) { replace(&m_progressHandler, handler); }
-    void registerScriptHandlerSuccess(int handler) { replace(&m_successHandler, handler); }
-    void unregisterScriptHandlerError() { replace(&m_errorHandler, 0); }
-    void unregisterScriptHandlerProgress() { replace(&m_progressHandler, 0); }
-    void unregisterScriptHandlerSuccess() { replace(&m_successHandler, 0); }
+    void registerScriptHandlerError(int handler) { m_errorHandler.set(handler); }
+    void registerScriptHandlerProgress(int handler) { m_progressHandler.set(handler); }
+    void registerScriptHandlerSuccess(int handler) { m_successHandler.set(handler); }
+    void unregisterScriptHandlerError() { m_errorHandler.reset(); }
+    void unregisterScriptHandlerProgress() { m_progressHandler.reset(); }
+    void unregisterScriptHandlerSuccess() { m_successHandler.reset(); }
 
     // Every code is reported, kCreateFile (0) included.
     void onError(AssetsManagerEx::ErrorCode errorCode) override;
@@ -32,11 +32,9 @@ public:
     void callScriptHandler(int handler);
 
 private:
-    static void replace(int* slot, int handler);
-
-    int m_errorHandler = 0;
-    int m_progressHandler = 0;
-    int m_successHandler = 0;
+    CCScriptHandler m_errorHandler;
+    CCScriptHandler m_progressHandler;
+    CCScriptHandler m_successHandler;
 };
 
 #endif

@@ -13,12 +13,10 @@ namespace UpdatePaths {
 
 namespace {
 
-const mode_t kFolderMode = 0755;
-
-bool makeOne(const std::string& path) {
-    if (mkdir(path.c_str(), kFolderMode) == 0) return true;
+bool makeOne(const std::string& path, mode_t mode) {
+    if (mkdir(path.c_str(), mode) == 0) return true;
     if (errno == EEXIST && isDirectory(path)) return true;
-    CCLog("AssetsManagerEx: cannot create the folder %s", path.c_str());
+    CCLog("cannot create the folder %s", path.c_str());
     return false;
 }
 
@@ -36,11 +34,11 @@ bool removeChildren(const std::string& folder) {
 
 }  // namespace
 
-bool makeDirectories(const std::string& path) {
+bool makeDirectories(const std::string& path, mode_t mode) {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        if (!makeOne(path.substr(0, slash))) return false;
+        if (!makeOne(path.substr(0, slash), mode)) return false;
     }
-    return path.empty() || path.back() == '/' || makeOne(path);
+    return path.empty() || path.back() == '/' || makeOne(path, mode);
 }
 
 bool removeTree(const std::string& path) {

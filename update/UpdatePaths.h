@@ -1,14 +1,18 @@
 #ifndef QV_UPDATE_UPDATEPATHS_H
 #define QV_UPDATE_UPDATEPATHS_H
 
+#include <sys/types.h>
+
 #include <string>
 
-// File-system steps of the updater. Folders are made with mode 0755 and files with 0644, both further narrowed by the
-// process's file-creation mask, which is never changed: it is shared by every thread.
+// File-system steps of the updater and of the script file utilities. Folders are made with mode 0755 unless stated
+// and files with 0644, both further narrowed by the process's file-creation mask, which is never changed: it is shared
+// by every thread.
 namespace UpdatePaths {
 
-// Creates the folder and its missing parents; an existing folder counts as success.
-bool makeDirectories(const std::string& path);
+// Creates the folder and its missing parents with that mode (narrowed by the mask); an existing folder counts as
+// success. A failure is logged.
+bool makeDirectories(const std::string& path, mode_t mode = 0755);
 // Removes a file or a whole tree; a missing path counts as success. Symbolic links are removed, never followed.
 bool removeTree(const std::string& path);
 bool isDirectory(const std::string& path);

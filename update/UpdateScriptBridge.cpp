@@ -1,6 +1,5 @@
 #include "update/UpdateScriptBridge.h"
 
-#include "CCScriptSupport.h"
 #include "bindings/LuaHandlerCall.h"
 
 namespace {
@@ -20,20 +19,12 @@ void callWithoutArgumentsDefault(int handler)
     LuaHandlerCall::call(handler);
 }
 
-void releaseDefault(int handler)
-{
-    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->removeScriptHandler(handler);
-    }
-}
-
 UpdateScriptBridge::Hooks defaultHooks()
 {
     UpdateScriptBridge::Hooks hooks;
     hooks.callWithEvent = callWithEventDefault;
     hooks.callWithNumber = callWithNumberDefault;
     hooks.callWithoutArguments = callWithoutArgumentsDefault;
-    hooks.release = releaseDefault;
     return hooks;
 }
 
@@ -64,9 +55,4 @@ void UpdateScriptBridge::callWithNumber(int handler, int number)
 void UpdateScriptBridge::callWithoutArguments(int handler)
 {
     if (handler != 0 && g_hooks.callWithoutArguments) g_hooks.callWithoutArguments(handler);
-}
-
-void UpdateScriptBridge::release(int handler)
-{
-    if (handler != 0 && g_hooks.release) g_hooks.release(handler);
 }

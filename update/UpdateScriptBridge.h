@@ -2,15 +2,14 @@
 #define QV_UPDATE_UPDATESCRIPTBRIDGE_H
 
 // The one way the updater reaches scripts, on the render thread. By default every call goes through the library's
-// script handler call (LuaHandlerCall) and a release through the installed script engine; tests replace the hooks to
-// watch what the updater sends.
+// script handler call (LuaHandlerCall); tests replace the hooks to watch what the updater sends. Handlers are owned
+// by CCScriptHandler members and released through the installed script engine.
 class UpdateScriptBridge {
 public:
     struct Hooks {
         void (*callWithEvent)(int handler, const char* eventName) = nullptr;
         void (*callWithNumber)(int handler, int number) = nullptr;
         void (*callWithoutArguments)(int handler) = nullptr;
-        void (*release)(int handler) = nullptr;
     };
 
     // Replaces every hook at once; a null hook does nothing.
@@ -22,7 +21,6 @@ public:
     static void callWithEvent(int handler, const char* eventName);
     static void callWithNumber(int handler, int number);
     static void callWithoutArguments(int handler);
-    static void release(int handler);
 };
 
 #endif

@@ -71,7 +71,8 @@ bool UpdateWorker::unpack() {
                                         m_job->packagePath()};
     PackageUnpacker::Result result = PackageUnpacker::kFailed;
     if (staging.reset()) {
-        result = PackageUnpacker(m_job->packagePath(), staging.filesPath(), m_stopRequested).unpack();
+        result =
+            PackageUnpacker(m_job->packagePath(), staging.filesPath(), m_stopRequested, "AssetsManagerEx").unpack();
     }
     if (result == PackageUnpacker::kUnpacked && staging.fitsStorage(record) && staging.markReady(record)) return true;
     staging.discard();

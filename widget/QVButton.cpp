@@ -27,28 +27,22 @@ CCSpriteFrame* lookUpFrame(const char* name)
     return name && *name ? CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name) : nullptr;
 }
 
-template <class Init>
-QVButton* make(Init init)
-{
-    return ccCreate<QVButton>(init);
-}
-
 }  // namespace
 
 QVButton* QVButton::create()
 {
-    return make([](QVButton* b) { return b->init(); });
+    return ccCreate<QVButton>([](QVButton* b) { return b->init(); });
 }
 
 QVButton* QVButton::create(const char* normal, const char* selected, const char* disabled)
 {
-    return make([&](QVButton* b) { return b->initWithFile(normal, selected, disabled); });
+    return ccCreate<QVButton>([&](QVButton* b) { return b->initWithFile(normal, selected, disabled); });
 }
 
 QVButton* QVButton::createWith9Sprite(const CCSize& size, const char* normal, const char* selected,
                                       const char* disabled)
 {
-    return make([&](QVButton* b) { return b->initWith9Sprite(size, normal, selected, disabled); });
+    return ccCreate<QVButton>([&](QVButton* b) { return b->initWith9Sprite(size, normal, selected, disabled); });
 }
 
 QVButton::QVButton()

@@ -2,7 +2,7 @@
 #define QV_WIDGET_QVCHECKABLEPROTOCOL_H
 
 #include "CCObject.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 class CCNode;
 
@@ -38,7 +38,7 @@ protected:
 private:
     CCObject* m_target = nullptr;
     SEL_CheckHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 }  // namespace widget

@@ -1,10 +1,9 @@
 #include "widget/QVColorView.h"
 
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 namespace qvframework {
 namespace widget {

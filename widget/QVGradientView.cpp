@@ -5,34 +5,19 @@
 namespace qvframework {
 namespace widget {
 
-namespace {
-
-template <class Init>
-QVGradientView* make(QVGradientView* view, Init init)
-{
-    if (init(view)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
-}  // namespace
-
 QVGradientView* QVGradientView::create()
 {
-    return make(new QVGradientView(), [](QVGradientView* v) { return v->init(); });
+    return ccCreate<QVGradientView>([](QVGradientView* v) { return v->init(); });
 }
 
 QVGradientView* QVGradientView::create(const ccColor4B& start, const ccColor4B& end)
 {
-    return make(new QVGradientView(), [&](QVGradientView* v) { return v->initWithColor(start, end); });
+    return ccCreate<QVGradientView>([&](QVGradientView* v) { return v->initWithColor(start, end); });
 }
 
 QVGradientView* QVGradientView::create(const ccColor4B& start, const ccColor4B& end, const CCPoint& vector)
 {
-    return make(new QVGradientView(), [&](QVGradientView* v) { return v->initWithColor(start, end, vector); });
+    return ccCreate<QVGradientView>([&](QVGradientView* v) { return v->initWithColor(start, end, vector); });
 }
 
 bool QVGradientView::init() { return initWithColor(ccc4(0, 0, 0, 255), ccc4(0, 0, 0, 255)); }

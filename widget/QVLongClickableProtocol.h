@@ -2,7 +2,7 @@
 #define QV_WIDGET_QVLONGCLICKABLEPROTOCOL_H
 
 #include "CCObject.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 class CCNode;
 class CCScheduler;
@@ -58,7 +58,7 @@ private:
     bool m_longClickEnabled = false;
     float m_lastDuration = 0;
     CCTouch* m_touch = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
     QVWidget* m_widget = nullptr;
     CCScheduler* m_scheduler = nullptr;  // retained while the timer runs
     unsigned int m_timer = 0;

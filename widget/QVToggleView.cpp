@@ -3,30 +3,20 @@
 namespace qvframework {
 namespace widget {
 
-namespace {
-
-template <class Init>
-QVToggleView* make(Init init)
-{
-    return ccCreate<QVToggleView>(init);
-}
-
-}  // namespace
-
 QVToggleView* QVToggleView::create()
 {
-    return make([](QVToggleView* t) { return t->init(); });
+    return ccCreate<QVToggleView>([](QVToggleView* t) { return t->init(); });
 }
 
 QVToggleView* QVToggleView::create(const char* normal, const char* selected, const char* disabled)
 {
-    return make([&](QVToggleView* t) { return t->initWithFile(normal, selected, disabled); });
+    return ccCreate<QVToggleView>([&](QVToggleView* t) { return t->initWithFile(normal, selected, disabled); });
 }
 
 QVToggleView* QVToggleView::createWith9Sprite(const CCSize& size, const char* normal, const char* selected,
                                               const char* disabled)
 {
-    return make([&](QVToggleView* t) { return t->initWith9Sprite(size, normal, selected, disabled); });
+    return ccCreate<QVToggleView>([&](QVToggleView* t) { return t->initWith9Sprite(size, normal, selected, disabled); });
 }
 
 void QVToggleView::setChecked(bool checked)

@@ -1,8 +1,11 @@
 #include "widget/QVWidget.h"
 
+#include <string>
 #include <vector>
 
+#include "CCArray.h"
 #include "CCNode.h"
+#include "CCNodeRGBA.h"
 #include "bindings/LuaHandlerCall.h"
 #include "widget/QVLongClickableProtocol.h"
 #include "widget/QVScriptArgs.h"
@@ -29,6 +32,29 @@ bool isTouchInside(CCNode* node, CCTouch* touch)
     CCPoint point = touch->getLocation();
     if (CCNode* parent = node->getParent()) point = parent->convertToNodeSpace(point);
     return node->boundingBox().containsPoint(point);
+}
+
+CCObject* findWidgetIn(CCNode* root, const char* id)
+{
+    if (!root->getChildren()) return nullptr;
+    const std::string wanted = id ? id : "";
+    for (CCObject* object : root->getChildren()->data()) {
+        QVWidget* widget = dynamic_cast<QVWidget*>(object);
+        if (!widget) continue;
+        if (wanted == widget->getId()) return object;
+        if (CCObject* found = findWidgetIn(static_cast<CCNode*>(object), id)) return found;
+    }
+    return nullptr;
+}
+
+bool initWidgetNode(CCNodeRGBA* node)
+{
+    if (!node->CCNodeRGBA::init()) return false;
+    node->setCascadeColorEnabled(true);
+    node->setCascadeOpacityEnabled(true);
+    node->setAnchorPoint(kQVWidgetDefaultAnchor);
+    node->setContentSize(kQVWidgetDefaultSize);
+    return true;
 }
 
 QVWidget::~QVWidget() = default;

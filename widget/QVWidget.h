@@ -5,9 +5,10 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 class CCNode;
+class CCNodeRGBA;
 class CCTouch;
 
 namespace qvframework {
@@ -23,6 +24,14 @@ enum QVWidgetTouchModel {
 
 // True when the touch, in the node's parent's space, lies inside the node's bounding box (the click rule).
 bool isTouchInside(CCNode* node, CCTouch* touch);
+
+// The first widget below root, depth first in child order, whose identifier is id; a child that is not a widget hides
+// its subtree. Null when none matches.
+CCObject* findWidgetIn(CCNode* root, const char* id);
+
+// The start of a colour-node widget's init: the colour node's own init (not the widget's override), colour and
+// opacity cascading on, anchored at its centre, the default widget size.
+bool initWidgetNode(CCNodeRGBA* node);
 
 // Geometry every widget and container starts from.
 inline const CCPoint kQVWidgetDefaultAnchor(0.5f, 0.5f);
@@ -120,7 +129,7 @@ private:
     struct Slot {
         CCObject* target = nullptr;
         Selector function = nullptr;
-        QVScriptHandler script;
+        CCScriptHandler script;
     };
     // The user's answer to a moved, ended or cancelled touch: false suppresses the widget's own reaction.
     bool userAllows(Slot<SEL_WidgetTouchEvent>& slot, CCTouch* touch, float duration);

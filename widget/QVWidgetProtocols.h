@@ -2,7 +2,7 @@
 #define QV_WIDGET_QVWIDGETPROTOCOLS_H
 
 #include "CCObject.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 class CCTouch;
 
@@ -40,7 +40,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_ClickHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // Script handler: (sender, first, second).
@@ -56,7 +56,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_ControlHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // The life of a touch on the widget. The listener hears the event code; the script handler hears
@@ -74,7 +74,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_TouchLifeHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // Script handler: (sender, value).
@@ -90,7 +90,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_ValueChangedHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // Script handler: (sender).
@@ -106,7 +106,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_ProgressEndedHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // Script handler: (sender).
@@ -122,7 +122,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_ScrollingHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // Script handler: (sender, page). The current page is the one last reported, kept by the page views.
@@ -136,12 +136,15 @@ public:
     void executePageChangedScriptHandler(CCObject* sender, unsigned int page);
 
 protected:
+    // Reports the page when it differs from the one last reported, and remembers it.
+    void changePage(CCObject* sender, unsigned int page);
+
     unsigned int m_currentPage = 0;
 
 private:
     CCObject* m_target = nullptr;
     SEL_PageChangedHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // The cell for an index: the adapter gets the reusable cell (or null) and the index and answers the cell to show;
@@ -158,7 +161,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_DataSourceAdapterHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // Script handler: (sender, link text or nil).
@@ -174,7 +177,7 @@ public:
 private:
     CCObject* m_target = nullptr;
     SEL_TextRichClickHandler m_function = nullptr;
-    QVScriptHandler m_script;
+    CCScriptHandler m_script;
 };
 
 // The marker layouts carry.

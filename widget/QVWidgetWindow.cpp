@@ -15,22 +15,6 @@
 namespace qvframework {
 namespace widget {
 
-namespace {
-
-CCObject* findIn(CCNode* node, const std::string& id)
-{
-    if (!node->getChildren()) return nullptr;
-    for (CCObject* object : node->getChildren()->data()) {
-        QVWidget* widget = dynamic_cast<QVWidget*>(object);
-        if (!widget) continue;
-        if (id == widget->getId()) return object;
-        if (CCObject* found = findIn(static_cast<CCNode*>(object), id)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 QVWidgetWindow* QVWidgetWindow::create()
 {
     QVWidgetWindow* window = new QVWidgetWindow();
@@ -119,7 +103,7 @@ void QVWidgetWindow::setMultiTouchEnabled(bool enabled)
     setTouchEnabled(true);
 }
 
-CCObject* QVWidgetWindow::findWidgetById(const char* id) { return findIn(this, id ? id : ""); }
+CCObject* QVWidgetWindow::findWidgetById(const char* id) { return findWidgetIn(this, id); }
 
 bool QVWidgetWindow::canHitTest() { return m_touchEnabled && isVisible() && getChildrenCount() > 0; }
 

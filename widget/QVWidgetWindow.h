@@ -4,7 +4,7 @@
 #include <map>
 
 #include "CCNodeRGBA.h"
-#include "widget/QVScriptHandler.h"
+#include "CCScriptHandler.h"
 
 class CCTouch;
 
@@ -93,7 +93,7 @@ private:
     struct AfterLongClick {
         CCObject* target = nullptr;
         SEL_AfterLongClickHandler function = nullptr;
-        QVScriptHandler script;
+        CCScriptHandler script;
     };
     enum Phase { kMoved, kEnded, kCancelled };
 

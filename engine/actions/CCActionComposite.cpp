@@ -122,20 +122,12 @@ bool CCSequence::initWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction*
         return false;
     }
     CCActionInterval::initWithDuration(one->getDuration() + two->getDuration());
-    one->retain();
-    two->retain();
-    CC_SAFE_RELEASE(m_pActions[0]);
-    CC_SAFE_RELEASE(m_pActions[1]);
-    m_pActions[0] = one;
-    m_pActions[1] = two;
+    m_pActions[0].reset(one);
+    m_pActions[1].reset(two);
     return true;
 }
 
-CCSequence::~CCSequence()
-{
-    CC_SAFE_RELEASE(m_pActions[0]);
-    CC_SAFE_RELEASE(m_pActions[1]);
-}
+CCSequence::~CCSequence() = default;
 
 CCSequence* CCSequence::copy() const
 {
@@ -249,23 +241,15 @@ bool CCSpawn::initWithTwoActions(CCFiniteTimeAction* one, CCFiniteTimeAction* tw
     }
     float d1 = one->getDuration(), d2 = two->getDuration();
     CCActionInterval::initWithDuration(std::max(d1, d2));
-    CC_SAFE_RELEASE_NULL(m_pOne);
-    CC_SAFE_RELEASE_NULL(m_pTwo);
     // The shorter one waits at its end for the other.
     if (d1 > d2) two = CCSequence::createWithTwoActions(two, CCDelayTime::create(d1 - d2));
     else if (d2 > d1) one = CCSequence::createWithTwoActions(one, CCDelayTime::create(d2 - d1));
-    m_pOne = one;
-    m_pTwo = two;
-    m_pOne->retain();
-    m_pTwo->retain();
+    m_pOne.reset(one);
+    m_pTwo.reset(two);
     return true;
 }
 
-CCSpawn::~CCSpawn()
-{
-    CC_SAFE_RELEASE(m_pOne);
-    CC_SAFE_RELEASE(m_pTwo);
-}
+CCSpawn::~CCSpawn() = default;
 
 CCSpawn* CCSpawn::copy() const
 {
@@ -326,14 +310,12 @@ bool CCRepeat::initWithAction(CCFiniteTimeAction* action, unsigned int times)
         return false;
     }
     CCActionInterval::initWithDuration(action->getDuration() * times);
-    action->retain();
-    CC_SAFE_RELEASE(m_pInnerAction);
-    m_pInnerAction = action;
+    m_pInnerAction.reset(action);
     m_uTimes = times;
     return true;
 }
 
-CCRepeat::~CCRepeat() { CC_SAFE_RELEASE(m_pInnerAction); }
+CCRepeat::~CCRepeat() = default;
 
 CCRepeat* CCRepeat::copy() const
 {
@@ -406,13 +388,11 @@ bool CCRepeatForever::initWithAction(CCActionInterval* action)
         CCLog("CCRepeatForever: the action is null");
         return false;
     }
-    action->retain();
-    CC_SAFE_RELEASE(m_pInnerAction);
-    m_pInnerAction = action;
+    m_pInnerAction.reset(action);
     return true;
 }
 
-CCRepeatForever::~CCRepeatForever() { CC_SAFE_RELEASE(m_pInnerAction); }
+CCRepeatForever::~CCRepeatForever() = default;
 
 CCRepeatForever* CCRepeatForever::copy() const
 {
@@ -481,11 +461,11 @@ bool CCReverseTime::initWithAction(CCFiniteTimeAction* action)
         return false;
     }
     CCActionInterval::initWithDuration(action->getDuration());
-    CC_ASSIGN_RETAINED(m_pOther, action);
+    m_pOther.reset(action);
     return true;
 }
 
-CCReverseTime::~CCReverseTime() { CC_SAFE_RELEASE(m_pOther); }
+CCReverseTime::~CCReverseTime() = default;
 
 CCReverseTime* CCReverseTime::copy() const
 {
@@ -498,7 +478,7 @@ CCReverseTime* CCReverseTime::copy() const
 
 CCActionInterval* CCReverseTime::reverse() const
 {
-    CCActionInterval* inner = dynamic_cast<CCActionInterval*>(m_pOther);
+    CCActionInterval* inner = dynamic_cast<CCActionInterval*>(m_pOther.get());
     if (!inner) return CCActionInterval::reverse();
     CCActionInterval* forward = copyOf<CCActionInterval>(inner);
     forward->autorelease();
@@ -539,14 +519,12 @@ bool CCSpeed::initWithAction(CCActionInterval* action, float speed)
         CCLog("CCSpeed: the action is null");
         return false;
     }
-    action->retain();
-    CC_SAFE_RELEASE(m_pInnerAction);
-    m_pInnerAction = action;
+    m_pInnerAction.reset(action);
     m_fSpeed = speed;
     return true;
 }
 
-CCSpeed::~CCSpeed() { CC_SAFE_RELEASE(m_pInnerAction); }
+CCSpeed::~CCSpeed() = default;
 
 CCSpeed* CCSpeed::copy() const
 {

@@ -2,6 +2,7 @@
 #define QV_CCACTIONCOMPOSITE_H
 
 #include "CCActionInterval.h"
+#include "CCStrongRef.h"
 
 class CCArray;
 
@@ -34,7 +35,7 @@ public:
     void update(float t) override;
 
 private:
-    CCFiniteTimeAction* m_pActions[2] = {nullptr, nullptr};
+    CCStrongRef<CCFiniteTimeAction> m_pActions[2];
     float m_split = 0;
     int m_last = -1;
 };
@@ -57,8 +58,8 @@ public:
     void update(float t) override;
 
 private:
-    CCFiniteTimeAction* m_pOne = nullptr;
-    CCFiniteTimeAction* m_pTwo = nullptr;
+    CCStrongRef<CCFiniteTimeAction> m_pOne;
+    CCStrongRef<CCFiniteTimeAction> m_pTwo;
 };
 
 // Runs an action `times` times in a row; its duration is times x the action's. Each run starts the action afresh and
@@ -77,7 +78,7 @@ public:
     void update(float t) override;
 
 private:
-    CCFiniteTimeAction* m_pInnerAction = nullptr;
+    CCStrongRef<CCFiniteTimeAction> m_pInnerAction;
     unsigned int m_uTimes = 0;
     unsigned int m_uCompleted = 0;
     bool m_bInnerRunning = false;
@@ -100,7 +101,7 @@ public:
     bool isDone() override { return false; }
 
 private:
-    CCActionInterval* m_pInnerAction = nullptr;
+    CCStrongRef<CCActionInterval> m_pInnerAction;
     bool m_bInnerRunning = false;
 };
 
@@ -120,7 +121,7 @@ public:
     void update(float t) override;
 
 private:
-    CCFiniteTimeAction* m_pOther = nullptr;
+    CCStrongRef<CCFiniteTimeAction> m_pOther;
 };
 
 // Runs an interval action at a speed factor (2 runs it twice as fast). Done when the action is.
@@ -142,7 +143,7 @@ public:
     bool isDone() override;
 
 private:
-    CCActionInterval* m_pInnerAction = nullptr;
+    CCStrongRef<CCActionInterval> m_pInnerAction;
     float m_fSpeed = 1;
 };
 

@@ -80,13 +80,11 @@ bool CCActionEase::initWithAction(CCActionInterval* action)
 {
     if (!action) return false;
     CCActionInterval::initWithDuration(action->getDuration());
-    action->retain();
-    CC_SAFE_RELEASE(m_pInner);
-    m_pInner = action;
+    m_pInner.reset(action);
     return true;
 }
 
-CCActionEase::~CCActionEase() { CC_SAFE_RELEASE(m_pInner); }
+CCActionEase::~CCActionEase() = default;
 
 void CCActionEase::startWithTarget(CCNode* target)
 {

@@ -2,6 +2,7 @@
 #define QV_CCACTIONEASE_H
 
 #include "CCActionInterval.h"
+#include "CCStrongRef.h"
 
 // Runs an interval action through a time curve: the inner action gets update(f(t)). Every curve has f(0) = 0 and
 // f(1) = 1 exactly; elastic and back curves leave 0..1 in between. The ease has the inner action's duration, starts
@@ -20,7 +21,7 @@ public:
     virtual float ease(float t) const = 0;
 
 protected:
-    CCActionInterval* m_pInner = nullptr;
+    CCStrongRef<CCActionInterval> m_pInner;
 };
 
 // Curves with a rate: t^rate (in), t^(1/rate) (out), and the two halves of t^rate joined (in-out).

@@ -23,7 +23,7 @@ bool CCAnimate::initWithAnimation(CCAnimation* animation)
 {
     if (!animation) return false;
     CCActionInterval::initWithDuration(animation->getDuration() * animation->getLoops());
-    CC_ASSIGN_RETAINED(m_pAnimation, animation);
+    m_pAnimation.reset(animation);
     m_splitTimes.clear();
     float units = animation->getTotalDelayUnits();
     float accumulated = 0;
@@ -34,11 +34,7 @@ bool CCAnimate::initWithAnimation(CCAnimation* animation)
     return true;
 }
 
-CCAnimate::~CCAnimate()
-{
-    CC_SAFE_RELEASE(m_pAnimation);
-    CC_SAFE_RELEASE(m_pOrigFrame);
-}
+CCAnimate::~CCAnimate() = default;
 
 CCAnimate* CCAnimate::copy() const
 {
@@ -66,9 +62,9 @@ CCActionInterval* CCAnimate::reverse() const
 void CCAnimate::startWithTarget(CCNode* target)
 {
     CCActionInterval::startWithTarget(target);
-    CC_SAFE_RELEASE_NULL(m_pOrigFrame);
+    m_pOrigFrame.reset();
     CCSprite* sprite = dynamic_cast<CCSprite*>(target);
-    if (sprite && m_pAnimation->getRestoreOriginalFrame()) CC_ASSIGN_RETAINED(m_pOrigFrame, sprite->displayFrame());
+    if (sprite && m_pAnimation->getRestoreOriginalFrame()) m_pOrigFrame.reset(sprite->displayFrame());
     m_nextFrame = 0;
     m_uExecutedLoops = 0;
 }
@@ -77,7 +73,7 @@ void CCAnimate::stop()
 {
     CCSprite* sprite = dynamic_cast<CCSprite*>(m_pTarget);
     if (sprite && m_pOrigFrame) sprite->setDisplayFrame(m_pOrigFrame);
-    CC_SAFE_RELEASE_NULL(m_pOrigFrame);
+    m_pOrigFrame.reset();
     CCActionInterval::stop();
 }
 

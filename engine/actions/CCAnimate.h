@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCActionInterval.h"
+#include "CCStrongRef.h"
 
 class CCAnimation;
 class CCSpriteFrame;
@@ -27,9 +28,9 @@ public:
     void update(float t) override;
 
 private:
-    CCAnimation* m_pAnimation = nullptr;
+    CCStrongRef<CCAnimation> m_pAnimation;
     std::vector<float> m_splitTimes;  // start of each frame as a fraction of one loop
-    CCSpriteFrame* m_pOrigFrame = nullptr;
+    CCStrongRef<CCSpriteFrame> m_pOrigFrame;
     size_t m_nextFrame = 0;
     unsigned int m_uExecutedLoops = 0;
 };

@@ -23,15 +23,11 @@ bool CCAnimationFrame::initWithSpriteFrame(CCSpriteFrame* spriteFrame, float del
     return true;
 }
 
-CCAnimationFrame::~CCAnimationFrame()
-{
-    CC_SAFE_RELEASE(m_pSpriteFrame);
-    CC_SAFE_RELEASE(m_pUserInfo);
-}
+CCAnimationFrame::~CCAnimationFrame() = default;
 
-void CCAnimationFrame::setSpriteFrame(CCSpriteFrame* frame) { CC_ASSIGN_RETAINED(m_pSpriteFrame, frame); }
+void CCAnimationFrame::setSpriteFrame(CCSpriteFrame* frame) { m_pSpriteFrame.reset(frame); }
 
-void CCAnimationFrame::setUserInfo(CCDictionary* userInfo) { CC_ASSIGN_RETAINED(m_pUserInfo, userInfo); }
+void CCAnimationFrame::setUserInfo(CCDictionary* userInfo) { m_pUserInfo.reset(userInfo); }
 
 CCAnimationFrame* CCAnimationFrame::copy() const
 {
@@ -68,13 +64,11 @@ CCAnimation* CCAnimation::create(CCArray* animationFrames, float delayPerUnit, u
     return animation;
 }
 
-CCAnimation::~CCAnimation() { CC_SAFE_RELEASE(m_pFrames); }
+CCAnimation::~CCAnimation() = default;
 
 bool CCAnimation::initWithSpriteFrames(CCArray* spriteFrames, float delay)
 {
-    CC_SAFE_RELEASE(m_pFrames);
-    m_pFrames = CCArray::create();
-    m_pFrames->retain();
+    m_pFrames.reset(CCArray::create());
     m_fDelayPerUnit = delay;
     m_fTotalDelayUnits = 0;
     m_uLoops = 1;

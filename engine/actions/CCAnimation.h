@@ -2,6 +2,7 @@
 #define QV_CCANIMATION_H
 
 #include "CCObject.h"
+#include "CCStrongRef.h"
 
 class CCArray;
 class CCDictionary;
@@ -27,9 +28,9 @@ public:
     CCAnimationFrame* copy() const override;
 
 private:
-    CCSpriteFrame* m_pSpriteFrame = nullptr;
+    CCStrongRef<CCSpriteFrame> m_pSpriteFrame;
     float m_fDelayUnits = 0;
-    CCDictionary* m_pUserInfo = nullptr;
+    CCStrongRef<CCDictionary> m_pUserInfo;
 };
 
 // A list of animation frames with a delay per unit (seconds), played `loops` times by CCAnimate. The duration of one
@@ -70,7 +71,7 @@ public:
 private:
     void addFrame(CCAnimationFrame* frame);
 
-    CCArray* m_pFrames = nullptr;
+    CCStrongRef<CCArray> m_pFrames;
     float m_fDelayPerUnit = 0;
     float m_fTotalDelayUnits = 0;
     unsigned int m_uLoops = 1;

@@ -3,22 +3,6 @@
 #include "CCNode.h"
 #include "CCScriptSupport.h"
 
-// One script handler shared by an action and its copies.
-class CCScriptHandlerHolder : public CCObject {
-public:
-    explicit CCScriptHandlerHolder(int handler) : m_handler(handler) {}
-    ~CCScriptHandlerHolder() override
-    {
-        if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->removeScriptHandler(m_handler);
-        }
-    }
-    int handler() const { return m_handler; }
-
-private:
-    int m_handler;
-};
-
 namespace {
 
 template <class T>
@@ -47,11 +31,7 @@ CCCallFunc* CCCallFunc::create(CCObject* selectorTarget, SEL_CallFunc selector)
 
 CCCallFunc* CCCallFunc::create(int scriptHandler) { return withScriptHandler<CCCallFunc>(scriptHandler); }
 
-CCCallFunc::~CCCallFunc()
-{
-    CC_SAFE_RELEASE(m_pSelectorTarget);
-    CC_SAFE_RELEASE(m_pScriptHandler);
-}
+CCCallFunc::~CCCallFunc() = default;
 
 bool CCCallFunc::initWithTarget(CCObject* selectorTarget)
 {
@@ -61,19 +41,18 @@ bool CCCallFunc::initWithTarget(CCObject* selectorTarget)
 
 bool CCCallFunc::initWithScriptHandler(int scriptHandler)
 {
-    CC_SAFE_RELEASE_NULL(m_pScriptHandler);
-    if (scriptHandler) m_pScriptHandler = new CCScriptHandlerHolder(scriptHandler);
+    m_pScriptHandler = scriptHandler ? std::make_shared<CCScriptHandler>(scriptHandler) : nullptr;
     return true;
 }
 
-void CCCallFunc::setTargetCallback(CCObject* selectorTarget) { CC_ASSIGN_RETAINED(m_pSelectorTarget, selectorTarget); }
+void CCCallFunc::setTargetCallback(CCObject* selectorTarget) { m_pSelectorTarget.reset(selectorTarget); }
 
-int CCCallFunc::getScriptHandler() const { return m_pScriptHandler ? m_pScriptHandler->handler() : 0; }
+int CCCallFunc::getScriptHandler() const { return m_pScriptHandler ? m_pScriptHandler->get() : 0; }
 
 void CCCallFunc::copyInto(CCCallFunc* other) const
 {
     other->setTargetCallback(m_pSelectorTarget);
-    CC_ASSIGN_RETAINED(other->m_pScriptHandler, m_pScriptHandler);
+    other->m_pScriptHandler = m_pScriptHandler;
 }
 
 CCCallFunc* CCCallFunc::makeCopy() const
@@ -94,7 +73,7 @@ void CCCallFunc::execute()
 {
     if (m_pScriptHandler) {
         if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->executeObjectEvent(m_pScriptHandler->handler(), m_pTarget, "CCNode");
+            engine->executeObjectEvent(m_pScriptHandler->get(), m_pTarget, "CCNode");
         }
         return;
     }

@@ -1,9 +1,11 @@
 #ifndef QV_CCCALLFUNC_H
 #define QV_CCCALLFUNC_H
 
-#include "CCActionInstant.h"
+#include <memory>
 
-class CCScriptHandlerHolder;
+#include "CCActionInstant.h"
+#include "CCScriptHandler.h"
+#include "CCStrongRef.h"
 
 // Calls a member function of a target object (retained by the action), or a script handler through the installed
 // script engine with the node the action runs on as its one argument. The script handler belongs to the action and
@@ -17,7 +19,7 @@ public:
 
     bool initWithTarget(CCObject* selectorTarget);
     bool initWithScriptHandler(int scriptHandler);
-    CCObject* getTargetCallback() const { return m_pSelectorTarget; }
+    CCObject* getTargetCallback() const { return m_pSelectorTarget.get(); }
     void setTargetCallback(CCObject* selectorTarget);
     int getScriptHandler() const;
 
@@ -31,8 +33,8 @@ protected:
     virtual CCCallFunc* makeCopy() const;
     void copyInto(CCCallFunc* other) const;
 
-    CCObject* m_pSelectorTarget = nullptr;
-    CCScriptHandlerHolder* m_pScriptHandler = nullptr;
+    CCStrongRef<CCObject> m_pSelectorTarget;
+    std::shared_ptr<CCScriptHandler> m_pScriptHandler;  // shared with the action's copies
 
 private:
     SEL_CallFunc m_pCallFunc = nullptr;

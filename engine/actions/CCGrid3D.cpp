@@ -1,8 +1,7 @@
 #include "CCGrid3D.h"
 
-#include "CCDrawCounter.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 CCGrid3D* CCGrid3D::create(const ccGridSize& gridSize)
 {

@@ -13,10 +13,11 @@
 #include "ccGLStateCache.h"
 #include "ccTypes.h"
 
+CCGridBase::CCGridBase() = default;
+
 CCGridBase::~CCGridBase()
 {
     delete m_pGrabber;
-    CC_SAFE_RELEASE(m_pTexture);
 }
 
 bool CCGridBase::initWithSize(const ccGridSize& gridSize)
@@ -38,7 +39,7 @@ bool CCGridBase::initWithSize(const ccGridSize& gridSize)
         CCLog("CCGridBase: the grid size %dx%d needs too many vertices", gridSize.x, gridSize.y);
         return false;
     }
-    m_pTexture = new CCTexture2D();
+    m_pTexture.adopt(new CCTexture2D());
     if (!m_pTexture->initWithData(nullptr, kCCTexture2DPixelFormat_RGBA8888, wide, high, m_obTextureSize)) return false;
     m_pGrabber = new CCGrabber();
     if (!m_pGrabber->grab(m_pTexture)) return false;

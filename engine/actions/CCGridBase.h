@@ -5,6 +5,7 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
+#include "CCStrongRef.h"
 
 class CCGLProgram;
 class CCGrabber;
@@ -54,7 +55,7 @@ public:
     virtual void reuse() = 0;
 
 protected:
-    CCGridBase() = default;
+    CCGridBase();
     // Fills the mesh from m_sGridSize and m_obStep; false when the mesh would need more than 65536 vertices.
     virtual bool calculateVertexPoints() = 0;
     // Draws the mesh with the texture bound and the program in use.
@@ -63,7 +64,7 @@ protected:
     ccGridSize m_sGridSize = {0, 0};
     CCPoint m_obStep;
     CCSize m_obTextureSize;  // pixels
-    CCTexture2D* m_pTexture = nullptr;
+    CCStrongRef<CCTexture2D> m_pTexture;
     CCGrabber* m_pGrabber = nullptr;
     CCGLProgram* m_pShaderProgram = nullptr;
     bool m_bActive = false;

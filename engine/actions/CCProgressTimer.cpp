@@ -5,13 +5,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 namespace {
 
@@ -59,12 +58,12 @@ bool CCProgressTimer::initWithSprite(CCSprite* sprite)
     return true;
 }
 
-CCProgressTimer::~CCProgressTimer() { CC_SAFE_RELEASE(m_pSprite); }
+CCProgressTimer::~CCProgressTimer() = default;
 
 void CCProgressTimer::setSprite(CCSprite* sprite)
 {
     if (!sprite || sprite == m_pSprite) return;
-    CC_ASSIGN_RETAINED(m_pSprite, sprite);
+    m_pSprite.reset(sprite);
     setContentSize(sprite->getContentSize());
     updateProgress();
 }

@@ -5,6 +5,7 @@
 
 #include "CCNodeRGBA.h"
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCSprite;
 
@@ -63,7 +64,7 @@ private:
 
     CCProgressTimerType m_eType = kCCProgressTimerTypeRadial;
     float m_fPercentage = 0;
-    CCSprite* m_pSprite = nullptr;
+    CCStrongRef<CCSprite> m_pSprite;
     CCPoint m_tMidpoint = CCPoint(0.5f, 0.5f);
     CCPoint m_tBarChangeRate = CCPoint(1, 1);
     bool m_bReverseDirection = false;

@@ -1,8 +1,7 @@
 #include "CCTiledGrid3D.h"
 
-#include "CCDrawCounter.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 CCTiledGrid3D* CCTiledGrid3D::create(const ccGridSize& gridSize)
 {

@@ -62,7 +62,6 @@ CCBAnimationManager* CCBAnimationManager::create()
 
 CCBAnimationManager::~CCBAnimationManager()
 {
-    setAnimationCompletedScriptHandler(0);
     for (NodeAnimations& n : m_nodes)
         if (n.retained) n.node->release();
     for (CCArray* array : {m_sequences, m_callbackNames, m_callbackNodes, m_outletNames, m_outletNodes})
@@ -273,13 +272,7 @@ void CCBAnimationManager::setAnimationCompletedCallback(CCObject* target, SEL_Ca
     m_callback = callback;
 }
 
-void CCBAnimationManager::setAnimationCompletedScriptHandler(int handler)
-{
-    if (m_scriptHandler == handler) return;
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (m_scriptHandler && engine) engine->removeScriptHandler(m_scriptHandler);
-    m_scriptHandler = handler;
-}
+void CCBAnimationManager::setAnimationCompletedScriptHandler(int handler) { m_scriptHandler.set(handler); }
 
 void CCBAnimationManager::sequenceCompleted()
 {
@@ -294,7 +287,9 @@ void CCBAnimationManager::sequenceCompleted()
     if (m_delegate) m_delegate->completedAnimationSequenceNamed(name.c_str());
     if (m_callbackTarget && m_callback) (m_callbackTarget->*m_callback)();
     CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (m_scriptHandler && engine) engine->executeObjectEvent(m_scriptHandler, this, "CCBAnimationManager");
+    if (m_scriptHandler.isSet() && engine) {
+        engine->executeObjectEvent(m_scriptHandler.get(), this, "CCBAnimationManager");
+    }
     if (next >= 0 && m_runningSequenceId < 0) runAnimationsForSequenceIdTweenDuration(next, 0);
     release();
 }

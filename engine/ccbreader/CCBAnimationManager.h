@@ -7,6 +7,7 @@
 #include "CCBDocument.h"
 #include "CCGeometry.h"
 #include "CCObject.h"
+#include "CCScriptHandler.h"
 
 class CCArray;
 class CCBAnimationManagerDelegate;
@@ -115,7 +116,7 @@ private:
     CCBAnimationManagerDelegate* m_delegate = nullptr;
     CCObject* m_callbackTarget = nullptr;
     SEL_CallFunc m_callback = nullptr;
-    int m_scriptHandler = 0;
+    CCScriptHandler m_scriptHandler;
 };
 
 #endif

@@ -108,7 +108,7 @@ CCClippingNode* CCClippingNode::create(CCNode* stencil)
     return nullptr;
 }
 
-CCClippingNode::~CCClippingNode() { CC_SAFE_RELEASE(m_pStencil); }
+CCClippingNode::~CCClippingNode() = default;
 
 bool CCClippingNode::init() { return init(nullptr); }
 
@@ -125,9 +125,7 @@ void CCClippingNode::setStencil(CCNode* stencil)
 {
     if (stencil == m_pStencil) return;
     if (m_pStencil && m_bRunning) m_pStencil->onExit();
-    CC_SAFE_RETAIN(stencil);
-    CC_SAFE_RELEASE(m_pStencil);
-    m_pStencil = stencil;
+    m_pStencil.reset(stencil);
     if (m_pStencil && m_bRunning && !m_pStencil->isRunning()) m_pStencil->onEnter();
 }
 

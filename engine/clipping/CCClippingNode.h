@@ -2,6 +2,7 @@
 #define QV_CCCLIPPINGNODE_H
 
 #include "CCNode.h"
+#include "CCStrongRef.h"
 
 // Draws its children only where its stencil draws (or, inverted, only where it does not), through the stencil buffer.
 //
@@ -39,7 +40,7 @@ public:
 private:
     void drawStencil();
 
-    CCNode* m_pStencil = nullptr;
+    CCStrongRef<CCNode> m_pStencil;
     float m_fAlphaThreshold = 1;
     bool m_bInverted = false;
 };

@@ -19,8 +19,8 @@ CCControl* CCControl::create()
 
 CCControl::~CCControl()
 {
-    // One handler may serve several events: drop them one at a time so that each is released once.
-    while (!m_scriptHandlers.empty()) unregisterControlEventHandler(m_scriptHandlers.begin()->first);
+    // Dropped in event order, so that handlers are released in a fixed order.
+    while (!m_scriptHandlers.empty()) m_scriptHandlers.erase(m_scriptHandlers.begin());
 }
 
 bool CCControl::init()
@@ -104,12 +104,15 @@ void CCControl::removeTargetWithActionForControlEvents(CCObject* target, SEL_CCC
 void CCControl::registerControlEventHandler(int handler, CCControlEvent events)
 {
     if (handler <= 0) return;
+    // One handler may serve several events: they share its owner, so that it is released once, with its last event.
+    std::shared_ptr<CCScriptHandler> owner;
+    for (const auto& entry : m_scriptHandlers) {
+        if (entry.second->get() == handler) owner = entry.second;
+    }
+    if (!owner) owner = std::make_shared<CCScriptHandler>(handler);
     for (unsigned int bit = 0; bit < kCCControlEventTotalNumber; ++bit) {
         const CCControlEvent event = 1u << bit;
-        if (!(events & event)) continue;
-        const int previous = getControlEventHandler(event);
-        m_scriptHandlers[event] = handler;
-        if (previous && previous != handler) releaseHandlerIfUnused(previous);
+        if (events & event) m_scriptHandlers[event] = owner;
     }
 }
 
@@ -118,28 +121,14 @@ void CCControl::unregisterControlEventHandler(CCControlEvent events)
     for (unsigned int bit = 0; bit < kCCControlEventTotalNumber; ++bit) {
         const CCControlEvent event = 1u << bit;
         if (!(events & event)) continue;
-        auto found = m_scriptHandlers.find(event);
-        if (found == m_scriptHandlers.end()) continue;
-        const int handler = found->second;
-        m_scriptHandlers.erase(found);
-        releaseHandlerIfUnused(handler);
+        m_scriptHandlers.erase(event);
     }
 }
 
 int CCControl::getControlEventHandler(CCControlEvent event) const
 {
     auto found = m_scriptHandlers.find(event);
-    return found == m_scriptHandlers.end() ? 0 : found->second;
-}
-
-void CCControl::releaseHandlerIfUnused(int handler)
-{
-    for (const auto& entry : m_scriptHandlers) {
-        if (entry.second == handler) return;
-    }
-    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->removeScriptHandler(handler);
-    }
+    return found == m_scriptHandlers.end() ? 0 : found->second->get();
 }
 
 void CCControl::sendActionsForControlEvents(CCControlEvent events)

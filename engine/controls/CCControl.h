@@ -2,6 +2,7 @@
 #define QV_CCCONTROL_H
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "CCLayer.h"
@@ -80,13 +81,12 @@ protected:
         CCObject* target;
         SEL_CCControlHandler action;
     };
-    void releaseHandlerIfUnused(int handler);
 
     bool m_bEnabled = true;
     bool m_bSelected = false;
     bool m_bHighlighted = false;
     std::map<CCControlEvent, std::vector<TargetAction>> m_targetActions;
-    std::map<CCControlEvent, int> m_scriptHandlers;
+    std::map<CCControlEvent, std::shared_ptr<CCScriptHandler>> m_scriptHandlers;
 };
 
 #endif

@@ -17,28 +17,16 @@ bool showsTextAndColor(CCNode* node)
     return dynamic_cast<CCLabelProtocol*>(node) && dynamic_cast<CCRGBAProtocol*>(node);
 }
 
-template <class Init>
-CCControlButton* make(Init init)
-{
-    CCControlButton* button = new CCControlButton();
-    if (init(button)) {
-        button->autorelease();
-        return button;
-    }
-    delete button;
-    return nullptr;
-}
-
 }  // namespace
 
 CCControlButton* CCControlButton::create()
 {
-    return make([](CCControlButton* b) { return b->init(); });
+    return ccCreate<CCControlButton>([](CCControlButton* b) { return b->init(); });
 }
 
 CCControlButton* CCControlButton::create(CCNode* label, CCScale9Sprite* backgroundSprite)
 {
-    return make([&](CCControlButton* b) { return b->initWithLabelAndBackgroundSprite(label, backgroundSprite); });
+    return ccCreate<CCControlButton>([&](CCControlButton* b) { return b->initWithLabelAndBackgroundSprite(label, backgroundSprite); });
 }
 
 CCControlButton* CCControlButton::create(const char* title, const char* fontName, float fontSize)

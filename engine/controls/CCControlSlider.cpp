@@ -38,12 +38,7 @@ CCControlSlider* CCControlSlider::create(CCSprite* backgroundSprite, CCSprite* p
     return nullptr;
 }
 
-CCControlSlider::~CCControlSlider()
-{
-    CC_SAFE_RELEASE(m_pBackgroundSprite);
-    CC_SAFE_RELEASE(m_pProgressSprite);
-    CC_SAFE_RELEASE(m_pThumbSprite);
-}
+CCControlSlider::~CCControlSlider() = default;
 
 bool CCControlSlider::initWithSprites(CCSprite* backgroundSprite, CCSprite* progressSprite, CCSprite* thumbSprite)
 {
@@ -54,16 +49,12 @@ bool CCControlSlider::initWithSprites(CCSprite* backgroundSprite, CCSprite* prog
     return true;
 }
 
-void CCControlSlider::replaceSprite(CCSprite** slot, CCSprite* sprite, int zOrder)
+void CCControlSlider::replaceSprite(CCStrongRef<CCSprite>* slot, CCSprite* sprite, int zOrder)
 {
     if (*slot == sprite) return;
-    if (*slot) {
-        (*slot)->removeFromParentAndCleanup(true);
-        (*slot)->release();
-    }
-    *slot = sprite;
+    if (*slot) (*slot)->removeFromParentAndCleanup(true);
+    slot->reset(sprite);
     if (!sprite) return;
-    sprite->retain();
     sprite->removeFromParentAndCleanup(true);
     addChild(sprite, zOrder);
 }

@@ -2,6 +2,7 @@
 #define QV_CCCONTROLSLIDER_H
 
 #include "CCControl.h"
+#include "CCStrongRef.h"
 
 class CCSprite;
 
@@ -56,12 +57,12 @@ protected:
     // The value under a touch, from its x across the content width.
     float valueForTouch(CCTouch* touch);
     // Takes sprite into *slot (retained, a child at zOrder), dropping the one there.
-    void replaceSprite(CCSprite** slot, CCSprite* sprite, int zOrder);
+    void replaceSprite(CCStrongRef<CCSprite>* slot, CCSprite* sprite, int zOrder);
 
     // Retained and children; a subclass may set them through replaceSprite and lay them out itself.
-    CCSprite* m_pBackgroundSprite = nullptr;
-    CCSprite* m_pProgressSprite = nullptr;
-    CCSprite* m_pThumbSprite = nullptr;
+    CCStrongRef<CCSprite> m_pBackgroundSprite;
+    CCStrongRef<CCSprite> m_pProgressSprite;
+    CCStrongRef<CCSprite> m_pThumbSprite;
     CCRect m_progressRect;  // the progress sprite's whole texture rectangle
     float m_value = 0;
     float m_minimumValue = 0;

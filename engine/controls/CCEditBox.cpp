@@ -68,7 +68,6 @@ CCEditBox::~CCEditBox()
         s_editingBox = nullptr;
         setViewTextInput(false);
     }
-    unregisterScriptEditBoxHandler();
 }
 
 bool CCEditBox::initWithSizeAndBackgroundSprite(const CCSize& size, CCScale9Sprite* normalBackground)
@@ -139,13 +138,12 @@ void CCEditBox::setPasswordMode(bool password)
 
 void CCEditBox::registerScriptEditBoxHandler(int handler)
 {
-    unregisterScriptEditBoxHandler();
-    m_nScriptEditBoxHandler = handler > 0 ? handler : 0;
+    m_nScriptEditBoxHandler.set(handler > 0 ? handler : 0);
 }
 
 void CCEditBox::unregisterScriptEditBoxHandler()
 {
-    releaseScriptHandler(&m_nScriptEditBoxHandler);
+    m_nScriptEditBoxHandler.reset();
 }
 
 CCEditBox* CCEditBox::editingBox()
@@ -210,8 +208,8 @@ void CCEditBox::notify(int event)
         }
     }
     CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (engine && m_nScriptEditBoxHandler) {
-        engine->executeControlEvent(m_nScriptEditBoxHandler, this, "CCEditBox", event);
+    if (engine && m_nScriptEditBoxHandler.isSet()) {
+        engine->executeControlEvent(m_nScriptEditBoxHandler.get(), this, "CCEditBox", event);
     }
 }
 

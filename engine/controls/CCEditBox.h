@@ -67,7 +67,7 @@ public:
     CCEditBoxDelegate* getDelegate() const { return m_pDelegate; }
     void registerScriptEditBoxHandler(int handler);
     void unregisterScriptEditBoxHandler();
-    int getScriptEditBoxHandler() const { return m_nScriptEditBoxHandler; }
+    int getScriptEditBoxHandler() const { return m_nScriptEditBoxHandler.get(); }
 
     // Editing. insertText and deleteBackward do nothing unless the box edits; endEditing sends ended, then return.
     void beginEditing();
@@ -102,7 +102,7 @@ private:
     int m_maxLength = 0;
     bool m_bPassword = false;
     CCEditBoxDelegate* m_pDelegate = nullptr;
-    int m_nScriptEditBoxHandler = 0;
+    CCScriptHandler m_nScriptEditBoxHandler;
 };
 
 #endif

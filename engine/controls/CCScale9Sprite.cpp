@@ -53,10 +53,7 @@ CCScale9Sprite* CCScale9Sprite::createWithSpriteFrameName(const char* name, cons
     return frame ? createWithSpriteFrame(frame, capInsets) : nullptr;
 }
 
-CCScale9Sprite::~CCScale9Sprite()
-{
-    CC_SAFE_RELEASE(m_pBatch);
-}
+CCScale9Sprite::~CCScale9Sprite() = default;
 
 bool CCScale9Sprite::init()
 {
@@ -95,9 +92,7 @@ bool CCScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batch, const CCRect&
     if (!batch || !batch->getTexture() || (batch->getParent() && batch != m_pBatch)) return false;
     if (m_pBatch != batch) {
         if (m_pBatch) CCNode::removeChild(m_pBatch, true);
-        batch->retain();
-        CC_SAFE_RELEASE(m_pBatch);
-        m_pBatch = batch;
+        m_pBatch.reset(batch);
         CCNode::addChild(m_pBatch);
     }
     m_spriteRect = rect;

@@ -2,6 +2,7 @@
 #define QV_CCSCALE9SPRITE_H
 
 #include "CCNodeRGBA.h"
+#include "CCStrongRef.h"
 
 class CCSprite;
 class CCSpriteBatchNode;
@@ -70,7 +71,7 @@ private:
     void layoutPieces();
     CCSprite* makePiece(const CCRect& upright);
 
-    CCSpriteBatchNode* m_pBatch = nullptr;  // retained, and a child
+    CCStrongRef<CCSpriteBatchNode> m_pBatch;  // retained, and a child
     CCSprite* m_pieces[9] = {};             // children of the batch, row by row from the top-left
     CCRect m_spriteRect;
     bool m_bRectRotated = false;

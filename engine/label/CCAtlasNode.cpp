@@ -22,7 +22,9 @@ CCAtlasNode* CCAtlasNode::create(const char* tileFile, unsigned int tileWidth, u
     return nullptr;
 }
 
-CCAtlasNode::~CCAtlasNode() { CC_SAFE_RELEASE(m_pTextureAtlas); }
+CCAtlasNode::CCAtlasNode() = default;
+
+CCAtlasNode::~CCAtlasNode() = default;
 
 bool CCAtlasNode::initWithTileFile(const char* tileFile, unsigned int tileWidth, unsigned int tileHeight,
                                    unsigned int itemsToRender)
@@ -45,10 +47,8 @@ bool CCAtlasNode::initWithTexture(CCTexture2D* texture, unsigned int tileWidth, 
     if (!CCNode::init()) return false;
     m_uItemWidth = tileWidth;
     m_uItemHeight = tileHeight;
-    CC_SAFE_RELEASE_NULL(m_pTextureAtlas);
-    m_pTextureAtlas = CCTextureAtlas::createWithTexture(texture, itemsToRender);
+    m_pTextureAtlas.reset(CCTextureAtlas::createWithTexture(texture, itemsToRender));
     if (!m_pTextureAtlas) return false;
-    m_pTextureAtlas->retain();
     const CCSize size = texture->getContentSize();
     m_uItemsPerRow = static_cast<unsigned int>(size.width / tileWidth);
     m_uItemsPerColumn = static_cast<unsigned int>(size.height / tileHeight);

@@ -3,6 +3,7 @@
 
 #include "CCNodeRGBA.h"
 #include "CCProtocols.h"
+#include "CCStrongRef.h"
 
 class CCTextureAtlas;
 
@@ -17,6 +18,7 @@ public:
     // Null when the file cannot be loaded or a tile size is 0.
     static CCAtlasNode* create(const char* tileFile, unsigned int tileWidth, unsigned int tileHeight,
                                unsigned int itemsToRender);
+    CCAtlasNode();
     ~CCAtlasNode() override;
     bool initWithTileFile(const char* tileFile, unsigned int tileWidth, unsigned int tileHeight,
                           unsigned int itemsToRender);
@@ -48,7 +50,7 @@ protected:
     unsigned int m_uItemHeight = 0;
     unsigned int m_uItemsPerRow = 0;
     unsigned int m_uItemsPerColumn = 0;
-    CCTextureAtlas* m_pTextureAtlas = nullptr;
+    CCStrongRef<CCTextureAtlas> m_pTextureAtlas;
     unsigned int m_uQuadsToDraw = 0;
     ccBlendFunc m_tBlendFunc = kCCBlendFuncDefault;
     bool m_bIsOpacityModifyRGB = true;

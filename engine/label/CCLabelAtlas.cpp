@@ -10,18 +10,6 @@
 
 namespace {
 
-template <class Init>
-CCLabelAtlas* makeLabel(Init init)
-{
-    CCLabelAtlas* label = new CCLabelAtlas();
-    if (init(label)) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
-}
-
 // A positive whole number from a property-list value, or 0.
 unsigned int positive(const CCString* value)
 {
@@ -34,14 +22,14 @@ unsigned int positive(const CCString* value)
 CCLabelAtlas* CCLabelAtlas::create(const char* text, const char* charMapFile, unsigned int itemWidth,
                                    unsigned int itemHeight, unsigned int startCharMap)
 {
-    return makeLabel([&](CCLabelAtlas* l) {
+    return ccCreate<CCLabelAtlas>([&](CCLabelAtlas* l) {
         return l->initWithString(text, charMapFile, itemWidth, itemHeight, startCharMap);
     });
 }
 
 CCLabelAtlas* CCLabelAtlas::create(const char* text, const char* configurationFile)
 {
-    return makeLabel([&](CCLabelAtlas* l) { return l->initWithString(text, configurationFile); });
+    return ccCreate<CCLabelAtlas>([&](CCLabelAtlas* l) { return l->initWithString(text, configurationFile); });
 }
 
 bool CCLabelAtlas::initWithString(const char* text, const char* charMapFile, unsigned int itemWidth,

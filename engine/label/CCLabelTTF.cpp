@@ -9,18 +9,6 @@
 
 namespace {
 
-template <class Init>
-CCLabelTTF* makeLabel(Init init)
-{
-    CCLabelTTF* label = new CCLabelTTF();
-    if (init(label)) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
-}
-
 bool sameSize(const CCSize& a, const CCSize& b) { return a.width == b.width && a.height == b.height; }
 
 // Negative and NaN sides mean "fit the text" (0); the rest is capped far past any texture size.
@@ -40,32 +28,32 @@ bool usableSize(float fontSize)
 
 CCLabelTTF* CCLabelTTF::create()
 {
-    return makeLabel([](CCLabelTTF* l) { return l->init(); });
+    return ccCreate<CCLabelTTF>([](CCLabelTTF* l) { return l->init(); });
 }
 
 CCLabelTTF* CCLabelTTF::create(const char* text, const char* fontName, float fontSize)
 {
-    return makeLabel([&](CCLabelTTF* l) { return l->initWithString(text, fontName, fontSize); });
+    return ccCreate<CCLabelTTF>([&](CCLabelTTF* l) { return l->initWithString(text, fontName, fontSize); });
 }
 
 CCLabelTTF* CCLabelTTF::create(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
                                CCTextAlignment hAlignment)
 {
-    return makeLabel(
+    return ccCreate<CCLabelTTF>(
         [&](CCLabelTTF* l) { return l->initWithString(text, fontName, fontSize, dimensions, hAlignment); });
 }
 
 CCLabelTTF* CCLabelTTF::create(const char* text, const char* fontName, float fontSize, const CCSize& dimensions,
                                CCTextAlignment hAlignment, CCVerticalTextAlignment vAlignment)
 {
-    return makeLabel([&](CCLabelTTF* l) {
+    return ccCreate<CCLabelTTF>([&](CCLabelTTF* l) {
         return l->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment);
     });
 }
 
 CCLabelTTF* CCLabelTTF::createWithFontDefinition(const char* text, const ccFontDefinition& definition)
 {
-    return makeLabel([&](CCLabelTTF* l) { return l->initWithStringAndTextDefinition(text, definition); });
+    return ccCreate<CCLabelTTF>([&](CCLabelTTF* l) { return l->initWithStringAndTextDefinition(text, definition); });
 }
 
 bool CCLabelTTF::init() { return initWithString("", "", 12); }

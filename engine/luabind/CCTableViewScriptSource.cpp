@@ -28,25 +28,7 @@ CCTableViewScriptSource::CCTableViewScriptSource(const CCSize& cellSize, int cou
 {
 }
 
-CCTableViewScriptSource::~CCTableViewScriptSource()
-{
-    release(&m_countHandler);
-    release(&m_cellHandler);
-    release(&m_touchedHandler);
-}
-
-void CCTableViewScriptSource::release(int* handler)
-{
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (*handler && engine) engine->removeScriptHandler(*handler);
-    *handler = 0;
-}
-
-void CCTableViewScriptSource::setTouchedHandler(int handler)
-{
-    release(&m_touchedHandler);
-    m_touchedHandler = handler;
-}
+void CCTableViewScriptSource::setTouchedHandler(int handler) { m_touchedHandler.set(handler); }
 
 CCSize CCTableViewScriptSource::cellSizeForTable(CCTableView* table)
 {
@@ -59,7 +41,7 @@ unsigned int CCTableViewScriptSource::numberOfCellsInTableView(CCTableView* tabl
     CCLuaStack* stack = scriptStack();
     if (!stack) return 0;
     stack->pushCCObject(table, "CCTableView");
-    const int count = stack->executeFunctionByHandlerForResult(m_countHandler, 1);
+    const int count = stack->executeFunctionByHandlerForResult(m_countHandler.get(), 1);
     return count > 0 ? static_cast<unsigned int>(count) : 0;
 }
 
@@ -71,7 +53,7 @@ CCTableViewCell* CCTableViewScriptSource::tableCellAtIndex(CCTableView* table, u
         stack->pushCCObject(table, "CCTableView");
         stack->pushInt(static_cast<int>(idx));
         stack->pushCCObject(cell, "CCTableViewCell");
-        stack->executeFunctionByHandler(m_cellHandler, 3);
+        stack->executeFunctionByHandler(m_cellHandler.get(), 3);
     }
     return cell;
 }
@@ -79,8 +61,8 @@ CCTableViewCell* CCTableViewScriptSource::tableCellAtIndex(CCTableView* table, u
 void CCTableViewScriptSource::tableCellTouched(CCTableView* table, CCTableViewCell* cell)
 {
     CCLuaStack* stack = scriptStack();
-    if (!stack || !m_touchedHandler) return;
+    if (!stack || !m_touchedHandler.isSet()) return;
     stack->pushCCObject(table, "CCTableView");
     stack->pushCCObject(cell, "CCTableViewCell");
-    stack->executeFunctionByHandler(m_touchedHandler, 2);
+    stack->executeFunctionByHandler(m_touchedHandler.get(), 2);
 }

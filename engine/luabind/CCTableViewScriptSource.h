@@ -3,6 +3,7 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
+#include "CCScriptHandler.h"
 #include "CCTableView.h"
 
 // The data source and delegate a script's table view runs on: cells of one size, their number from a script
@@ -15,7 +16,6 @@
 class CCTableViewScriptSource : public CCObject, public CCTableViewDataSource, public CCTableViewDelegate {
 public:
     static CCTableViewScriptSource* create(const CCSize& cellSize, int countHandler, int cellHandler);
-    ~CCTableViewScriptSource() override;
 
     void setTouchedHandler(int handler);
 
@@ -26,12 +26,11 @@ public:
 
 private:
     CCTableViewScriptSource(const CCSize& cellSize, int countHandler, int cellHandler);
-    static void release(int* handler);
 
     CCSize m_cellSize;
-    int m_countHandler;
-    int m_cellHandler;
-    int m_touchedHandler = 0;
+    CCScriptHandler m_countHandler;
+    CCScriptHandler m_cellHandler;
+    CCScriptHandler m_touchedHandler;
 };
 
 #endif

@@ -2,20 +2,6 @@
 
 #include "CCScriptSupport.h"
 
-namespace {
-
-void releaseHandler(int* handler)
-{
-    if (*handler) {
-        if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->removeScriptHandler(*handler);
-        }
-    }
-    *handler = 0;
-}
-
-}  // namespace
-
 CCMenuItem* CCMenuItem::create() { return create(nullptr, nullptr); }
 
 CCMenuItem* CCMenuItem::create(CCObject* target, SEL_MenuHandler selector)
@@ -26,7 +12,7 @@ CCMenuItem* CCMenuItem::create(CCObject* target, SEL_MenuHandler selector)
     return item;
 }
 
-CCMenuItem::~CCMenuItem() { releaseHandler(&m_nScriptTapHandler); }
+CCMenuItem::~CCMenuItem() = default;
 
 bool CCMenuItem::init() { return initWithTarget(nullptr, nullptr); }
 
@@ -53,14 +39,9 @@ void CCMenuItem::setTarget(CCObject* target, SEL_MenuHandler selector)
     m_pfnSelector = selector;
 }
 
-void CCMenuItem::registerScriptTapHandler(int handler)
-{
-    if (handler == m_nScriptTapHandler) return;
-    releaseHandler(&m_nScriptTapHandler);
-    m_nScriptTapHandler = handler;
-}
+void CCMenuItem::registerScriptTapHandler(int handler) { m_nScriptTapHandler.set(handler); }
 
-void CCMenuItem::unregisterScriptTapHandler() { releaseHandler(&m_nScriptTapHandler); }
+void CCMenuItem::unregisterScriptTapHandler() { m_nScriptTapHandler.reset(); }
 
 void CCMenuItem::activate()
 {
@@ -68,9 +49,9 @@ void CCMenuItem::activate()
     // A callback may remove the item from its menu, dropping the last reference held elsewhere.
     retain();
     if (m_pListener && m_pfnSelector) (m_pListener->*m_pfnSelector)(this);
-    if (m_nScriptTapHandler) {
+    if (m_nScriptTapHandler.isSet()) {
         if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->executeObjectEvent(m_nScriptTapHandler, this, "CCMenuItem");
+            engine->executeObjectEvent(m_nScriptTapHandler.get(), this, "CCMenuItem");
         }
     }
     release();

@@ -30,14 +30,14 @@ public:
     void setTarget(CCObject* target, SEL_MenuHandler selector);
     void registerScriptTapHandler(int handler);
     void unregisterScriptTapHandler();
-    int getScriptTapHandler() const { return m_nScriptTapHandler; }
+    int getScriptTapHandler() const { return m_nScriptTapHandler.get(); }
 
 protected:
     bool m_bSelected = false;
     bool m_bEnabled = true;
     CCObject* m_pListener = nullptr;
     SEL_MenuHandler m_pfnSelector = nullptr;
-    int m_nScriptTapHandler = 0;
+    CCScriptHandler m_nScriptTapHandler;
 };
 
 #endif

@@ -36,14 +36,12 @@ CCMenuItemToggle* CCMenuItemToggle::create(CCMenuItem* item)
     return toggle;
 }
 
-CCMenuItemToggle::~CCMenuItemToggle() { CC_SAFE_RELEASE(m_pSubItems); }
+CCMenuItemToggle::~CCMenuItemToggle() = default;
 
 bool CCMenuItemToggle::initWithTarget(CCObject* target, SEL_MenuHandler selector, CCArray* items)
 {
     if (!CCMenuItem::initWithTarget(target, selector)) return false;
-    CC_SAFE_RELEASE(m_pSubItems);
-    m_pSubItems = CCArray::create();
-    m_pSubItems->retain();
+    m_pSubItems.reset(CCArray::create());
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
     if (items) {

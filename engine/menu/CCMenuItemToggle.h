@@ -2,6 +2,7 @@
 #define QV_CCMENUITEMTOGGLE_H
 
 #include "CCMenuItem.h"
+#include "CCStrongRef.h"
 
 class CCArray;
 
@@ -33,7 +34,7 @@ public:
     void setEnabled(bool enabled) override;
 
 private:
-    CCArray* m_pSubItems = nullptr;
+    CCStrongRef<CCArray> m_pSubItems;
     unsigned int m_uSelectedIndex = 0;
     CCMenuItem* m_pShown = nullptr;  // the child currently shown
 };

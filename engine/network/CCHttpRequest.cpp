@@ -5,17 +5,6 @@
 #include "CCLog.h"
 #include "CCScriptSupport.h"
 
-namespace {
-
-void releaseScriptHandler(int handler)
-{
-    if (handler == 0) return;
-    CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
-    if (engine) engine->removeScriptHandler(handler);
-}
-
-}  // namespace
-
 CCHttpRequest* CCHttpRequest::create()
 {
     CCHttpRequest* request = new CCHttpRequest();
@@ -23,7 +12,7 @@ CCHttpRequest* CCHttpRequest::create()
     return request;
 }
 
-CCHttpRequest::~CCHttpRequest() { releaseScriptHandler(m_scriptHandler); }
+CCHttpRequest::~CCHttpRequest() = default;
 
 void CCHttpRequest::setRequestData(const char* data, int length)
 {
@@ -51,12 +40,7 @@ void CCHttpRequest::setHeaders(const std::vector<std::string>& lines)
     for (const std::string& line : lines) addHeader(line.c_str());
 }
 
-void CCHttpRequest::registerScriptHandler(int handler)
-{
-    if (handler == m_scriptHandler) return;
-    releaseScriptHandler(m_scriptHandler);
-    m_scriptHandler = handler;
-}
+void CCHttpRequest::registerScriptHandler(int handler) { m_scriptHandler.set(handler); }
 
 void CCHttpRequest::unregisterScriptHandler() { registerScriptHandler(0); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "CCScriptHandler.h"
 
 // One HTTP exchange: what to send, and, once CCHttpClient has delivered it, what came back. Render thread only; the
 // client copies the settings when the request is sent, so changing them afterwards affects only a later send.
@@ -50,7 +51,7 @@ public:
     // Replaces, and releases, an earlier handler.
     void registerScriptHandler(int handler);
     void unregisterScriptHandler();
-    int getScriptHandler() const { return m_scriptHandler; }
+    int getScriptHandler() const { return m_scriptHandler.get(); }
 
     // Response, valid once isFinished is true.
     bool isFinished() const { return m_finished; }
@@ -79,7 +80,7 @@ private:
     float m_timeout = 0;
     std::string m_tag;
     Callback m_callback;
-    int m_scriptHandler = 0;
+    CCScriptHandler m_scriptHandler;
 
     bool m_finished = false;
     bool m_succeeded = false;

@@ -23,12 +23,12 @@ bool CCLayer::init()
     return true;
 }
 
-CCLayer::~CCLayer() { releaseScriptHandler(&m_nScriptTouchHandler); }
+CCLayer::~CCLayer() = default;
 
 void CCLayer::registerWithTouchDispatcher()
 {
     CCTouchDispatcher* dispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    if (m_nScriptTouchHandler) {
+    if (m_nScriptTouchHandler.isSet()) {
         if (m_bScriptMultiTouches) dispatcher->addStandardDelegate(this, m_nScriptTouchPriority);
         else dispatcher->addTargetedDelegate(this, m_nScriptTouchPriority, m_bScriptSwallowsTouches);
     } else if (m_eTouchMode == kCCTouchesAllAtOnce) dispatcher->addStandardDelegate(this, m_nTouchPriority);
@@ -86,8 +86,7 @@ void CCLayer::setSwallowsTouches(bool swallows)
 
 void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int priority, bool swallowsTouches)
 {
-    if (handler != m_nScriptTouchHandler) releaseScriptHandler(&m_nScriptTouchHandler);
-    m_nScriptTouchHandler = handler;
+    m_nScriptTouchHandler.set(handler);
     m_bScriptMultiTouches = isMultiTouches;
     m_nScriptTouchPriority = priority;
     m_bScriptSwallowsTouches = swallowsTouches;
@@ -96,20 +95,20 @@ void CCLayer::registerScriptTouchHandler(int handler, bool isMultiTouches, int p
 
 void CCLayer::unregisterScriptTouchHandler()
 {
-    releaseScriptHandler(&m_nScriptTouchHandler);
+    m_nScriptTouchHandler.reset();
     reregister();
 }
 
 int CCLayer::scriptTouch(const char* event, CCTouch* touch)
 {
-    if (!m_nScriptTouchHandler) return 0;
+    if (!m_nScriptTouchHandler.isSet()) return 0;
     CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine();
     return engine ? engine->executeLayerTouchEvent(this, event, touch) : 0;
 }
 
 void CCLayer::scriptTouches(const char* event, CCSet* touches)
 {
-    if (!m_nScriptTouchHandler) return;
+    if (!m_nScriptTouchHandler.isSet()) return;
     if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
         engine->executeLayerTouchesEvent(this, event, touches);
     }

@@ -35,7 +35,7 @@ public:
     void registerScriptTouchHandler(int handler, bool isMultiTouches = false, int priority = 0,
                                     bool swallowsTouches = false);
     void unregisterScriptTouchHandler();
-    int getScriptTouchHandler() const { return m_nScriptTouchHandler; }
+    int getScriptTouchHandler() const { return m_nScriptTouchHandler.get(); }
 
     bool ccTouchBegan(CCTouch* touch, CCEvent* event) override;
     void ccTouchMoved(CCTouch* touch, CCEvent* event) override;
@@ -57,7 +57,7 @@ protected:
     int m_nTouchPriority = 0;
     ccTouchesMode m_eTouchMode = kCCTouchesAllAtOnce;
     bool m_bSwallowsTouches = true;
-    int m_nScriptTouchHandler = 0;
+    CCScriptHandler m_nScriptTouchHandler;
     bool m_bScriptMultiTouches = false;
     int m_nScriptTouchPriority = 0;
     bool m_bScriptSwallowsTouches = false;

@@ -1,11 +1,10 @@
 #include "CCLayerColor.h"
 
 #include "CCDirector.h"
-#include "CCDrawCounter.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 CCLayerColor* CCLayerColor::create() { return create(ccc4(0, 0, 0, 0)); }
 

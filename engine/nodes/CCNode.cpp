@@ -58,28 +58,17 @@ CCNode* CCNode::create()
 CCNode::CCNode()
 {
     m_sTransform = m_sInverse = CCAffineTransformIdentity;
-    m_pScheduler = CCDirector::sharedDirector()->getScheduler();
-    m_pScheduler->retain();
-    m_pActionManager = CCDirector::sharedDirector()->getActionManager();
-    m_pActionManager->retain();
+    m_pScheduler.reset(CCDirector::sharedDirector()->getScheduler());
+    m_pActionManager.reset(CCDirector::sharedDirector()->getActionManager());
 }
 
 CCNode::~CCNode()
 {
+    // Only the scheduler needs telling: the action manager keeps a node with actions alive, so none is running.
     m_pScheduler->unscheduleAllForTarget(this);
-    m_pScheduler->release();
-    // No action can be running: the action manager keeps a node with actions alive.
-    m_pActionManager->release();
-    CC_SAFE_RELEASE(m_pGrid);
-    CC_SAFE_RELEASE(m_pCamera);
     if (m_pChildren) {
         for (CCObject* object : *m_pChildren) static_cast<CCNode*>(object)->m_pParent = nullptr;
-        m_pChildren->release();
     }
-    CC_SAFE_RELEASE(m_pUserObject);
-    CC_SAFE_RELEASE(m_pShaderProgram);
-    releaseScriptHandler(&m_nScriptHandler);
-    releaseScriptHandler(&m_nUpdateScriptHandler);
 }
 
 bool CCNode::init() { return true; }
@@ -175,15 +164,15 @@ void CCNode::setSkewY(float degrees)
 
 void CCNode::setVertexZ(float z) { m_fVertexZ = z; }
 
-void CCNode::setUserObject(CCObject* object) { CC_ASSIGN_RETAINED(m_pUserObject, object); }
+void CCNode::setUserObject(CCObject* object) { m_pUserObject.reset(object); }
 
-void CCNode::setShaderProgram(CCGLProgram* program) { CC_ASSIGN_RETAINED(m_pShaderProgram, program); }
+void CCNode::setShaderProgram(CCGLProgram* program) { m_pShaderProgram.reset(program); }
 
-void CCNode::setGrid(CCGridBase* grid) { CC_ASSIGN_RETAINED(m_pGrid, grid); }
+void CCNode::setGrid(CCGridBase* grid) { m_pGrid.reset(grid); }
 
 CCCamera* CCNode::getCamera()
 {
-    if (!m_pCamera) m_pCamera = new CCCamera();
+    if (!m_pCamera) m_pCamera.adopt(new CCCamera());
     return m_pCamera;
 }
 
@@ -200,7 +189,7 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag)
     CCAssert(child->m_pParent == nullptr, "child already added. It can't be added again");
     CCAssert(child != this, "a node cannot be its own child");
     if (!m_pChildren) {
-        m_pChildren = new CCArray();
+        m_pChildren.adopt(new CCArray());
         m_pChildren->initWithCapacity(4);
     }
     insertChild(child, zOrder);
@@ -367,46 +356,31 @@ void CCNode::cleanup()
 // ---------------------------------------------------------------------------------------------------------------------
 // Script hooks
 
-void CCNode::registerScriptHandler(int handler)
-{
-    if (handler == m_nScriptHandler) return;
-    releaseScriptHandler(&m_nScriptHandler);
-    m_nScriptHandler = handler;
-}
+void CCNode::registerScriptHandler(int handler) { m_nScriptHandler.set(handler); }
 
-void CCNode::unregisterScriptHandler() { releaseScriptHandler(&m_nScriptHandler); }
+void CCNode::unregisterScriptHandler() { m_nScriptHandler.reset(); }
 
 void CCNode::scheduleUpdateWithPriorityLua(int handler, int priority)
 {
     m_pScheduler->unscheduleUpdateForTarget(this);
-    if (handler != m_nUpdateScriptHandler) releaseScriptHandler(&m_nUpdateScriptHandler);
-    m_nUpdateScriptHandler = handler;
+    m_nUpdateScriptHandler.set(handler);
     scheduleUpdateWithPriority(priority);
 }
 
 void CCNode::update(float dt)
 {
-    if (!m_nUpdateScriptHandler) return;
+    if (!m_nUpdateScriptHandler.isSet()) return;
     if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->executeSchedule(m_nUpdateScriptHandler, dt);
+        engine->executeSchedule(m_nUpdateScriptHandler.get(), dt);
     }
 }
 
 void CCNode::sendScriptEvent(const char* event)
 {
-    if (!m_nScriptHandler) return;
+    if (!m_nScriptHandler.isSet()) return;
     if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
         engine->executeNodeEvent(this, event);
     }
-}
-
-void CCNode::releaseScriptHandler(int* handler)
-{
-    if (!*handler) return;
-    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->removeScriptHandler(*handler);
-    }
-    *handler = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -445,7 +419,7 @@ void CCNode::visit()
     if (!joins) batch.flush();
     ccglPushMatrix();
     // The grid stays alive through the walk even if a draw replaces it.
-    CCGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid : nullptr;
+    CCGridBase* grid = m_pGrid && m_pGrid->isActive() ? m_pGrid.get() : nullptr;
     if (grid) {
         grid->retain();
         grid->beforeDraw();
@@ -562,7 +536,7 @@ void CCNode::setScheduler(CCScheduler* scheduler)
 {
     if (scheduler == m_pScheduler) return;
     m_pScheduler->unscheduleAllForTarget(this);
-    CC_ASSIGN_RETAINED(m_pScheduler, scheduler);
+    m_pScheduler.reset(scheduler);
 }
 
 void CCNode::scheduleUpdate() { scheduleUpdateWithPriority(0); }
@@ -575,7 +549,7 @@ void CCNode::scheduleUpdateWithPriority(int priority)
 void CCNode::unscheduleUpdate()
 {
     m_pScheduler->unscheduleUpdateForTarget(this);
-    releaseScriptHandler(&m_nUpdateScriptHandler);
+    m_nUpdateScriptHandler.reset();
 }
 
 void CCNode::schedule(SEL_SCHEDULE selector) { schedule(selector, 0, kCCRepeatForever, 0); }
@@ -649,5 +623,5 @@ void CCNode::setActionManager(CCActionManager* actionManager)
     }
     if (actionManager == m_pActionManager) return;
     m_pActionManager->removeAllActionsFromTarget(this);
-    CC_ASSIGN_RETAINED(m_pActionManager, actionManager);
+    m_pActionManager.reset(actionManager);
 }

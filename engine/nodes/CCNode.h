@@ -3,7 +3,9 @@
 
 #include "CCAffineTransform.h"
 #include "CCObject.h"
+#include "CCScriptHandler.h"
 #include "CCTouchDelegateProtocol.h"
+#include "CCStrongRef.h"
 
 class CCAction;
 class CCActionManager;
@@ -173,9 +175,9 @@ public:
     // dropped or when the node dies.
     void registerScriptHandler(int handler);
     void unregisterScriptHandler();
-    int getScriptHandler() const { return m_nScriptHandler; }
+    int getScriptHandler() const { return m_nScriptHandler.get(); }
     void scheduleUpdateWithPriorityLua(int handler, int priority);
-    int getUpdateScriptHandler() const { return m_nUpdateScriptHandler; }
+    int getUpdateScriptHandler() const { return m_nUpdateScriptHandler.get(); }
     void update(float dt) override;
 
     // Touch-delegate accessors; a plain node has touch off and priority 0.
@@ -192,8 +194,6 @@ protected:
     void detachChild(CCNode* child, bool doCleanup);
     void markTransformDirty() { m_bTransformDirty = m_bInverseDirty = true; }
     void sendScriptEvent(const char* event);
-    // Releases *handler in the script engine, if one is installed, and sets it to 0.
-    static void releaseScriptHandler(int* handler);
 
     CCPoint m_obPosition;
     CCPoint m_obAnchorPoint;
@@ -214,17 +214,17 @@ protected:
     int m_nZOrder = 0;
     unsigned int m_uOrderOfArrival = 0;
     int m_nTag = -1;
-    CCArray* m_pChildren = nullptr;
+    CCStrongRef<CCArray> m_pChildren;
     CCNode* m_pParent = nullptr;
     void* m_pUserData = nullptr;
-    CCObject* m_pUserObject = nullptr;
-    CCGLProgram* m_pShaderProgram = nullptr;
-    CCScheduler* m_pScheduler = nullptr;
-    CCActionManager* m_pActionManager = nullptr;
-    CCGridBase* m_pGrid = nullptr;
-    CCCamera* m_pCamera = nullptr;
-    int m_nScriptHandler = 0;
-    int m_nUpdateScriptHandler = 0;
+    CCStrongRef<CCObject> m_pUserObject;
+    CCStrongRef<CCGLProgram> m_pShaderProgram;
+    CCStrongRef<CCScheduler> m_pScheduler;
+    CCStrongRef<CCActionManager> m_pActionManager;
+    CCStrongRef<CCGridBase> m_pGrid;
+    CCStrongRef<CCCamera> m_pCamera;
+    CCScriptHandler m_nScriptHandler;
+    CCScriptHandler m_nUpdateScriptHandler;
 };
 
 // The tag of a node that has none.

@@ -2,21 +2,11 @@
 
 #include <zlib.h>
 
+#include "CCCrypto.h"
+
 namespace {
 
 const size_t kMaxInflated = 64u << 20;
-
-int base64Value(char c)
-{
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 bool isCompressed(const std::vector<unsigned char>& bytes)
 {
@@ -30,38 +20,14 @@ bool isCompressed(const std::vector<unsigned char>& bytes)
 
 bool CCEmbeddedImage::decode(const std::string& text, std::vector<unsigned char>* bytes)
 {
-    std::vector<unsigned char> raw;
-    if (!decodeBase64(text, &raw) || raw.empty()) return false;
+    std::string decoded;
+    if (!CCCrypto::decodeBase64(text, decoded, true) || decoded.empty()) return false;
+    std::vector<unsigned char> raw(decoded.begin(), decoded.end());
     if (!isCompressed(raw)) {
         *bytes = std::move(raw);
         return true;
     }
     return inflate(raw, bytes);
-}
-
-bool CCEmbeddedImage::decodeBase64(const std::string& text, std::vector<unsigned char>* bytes)
-{
-    bytes->clear();
-    unsigned int bits = 0;
-    int bitCount = 0;
-    size_t padding = 0;
-    for (char c : text) {
-        if (isSpace(c)) continue;
-        if (c == '=') {
-            ++padding;
-            continue;
-        }
-        int value = base64Value(c);
-        if (value < 0 || padding > 0) return false;  // a stray character, or data after the padding
-        bits = (bits << 6) | static_cast<unsigned int>(value);
-        bitCount += 6;
-        if (bitCount >= 8) {
-            bitCount -= 8;
-            bytes->push_back(static_cast<unsigned char>(bits >> bitCount));
-            bits &= (1u << bitCount) - 1;
-        }
-    }
-    return padding <= 2 && bitCount < 6;
 }
 
 bool CCEmbeddedImage::inflate(const std::vector<unsigned char>& packed, std::vector<unsigned char>* bytes)

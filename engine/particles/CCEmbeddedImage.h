@@ -12,7 +12,6 @@ public:
     static bool decode(const std::string& text, std::vector<unsigned char>* bytes);
 
 private:
-    static bool decodeBase64(const std::string& text, std::vector<unsigned char>* bytes);
     static bool inflate(const std::vector<unsigned char>& packed, std::vector<unsigned char>* bytes);
 };
 

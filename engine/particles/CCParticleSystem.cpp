@@ -43,7 +43,7 @@ std::string folderOf(const std::string& path)
 
 CCParticleSystem::CCParticleSystem() : m_random(std::random_device()()) {}
 
-CCParticleSystem::~CCParticleSystem() { CC_SAFE_RELEASE(m_pTexture); }
+CCParticleSystem::~CCParticleSystem() = default;
 
 // ---------------------------------------------------------------------------------------------------------------------
 // Set-up
@@ -205,7 +205,7 @@ void CCParticleSystem::setTotalParticles(unsigned int count)
 void CCParticleSystem::setTexture(CCTexture2D* texture)
 {
     if (texture == m_pTexture) return;
-    CC_ASSIGN_RETAINED(m_pTexture, texture);
+    m_pTexture.reset(texture);
     m_tBlendFunc = texture && !texture->hasPremultipliedAlpha() ? kCCBlendFuncAlpha : kCCBlendFuncDefault;
     adjustBlendToTexture();
 }

@@ -8,6 +8,7 @@
 #include "CCNode.h"
 #include "CCProtocols.h"
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCDictionary;
 class CCTexture2D;
@@ -209,7 +210,7 @@ protected:
     std::vector<tCCParticle> m_particles;  // the first m_uParticleCount are live
     unsigned int m_uParticleCount = 0;
     unsigned int m_uTotalParticles = 0;
-    CCTexture2D* m_pTexture = nullptr;
+    CCStrongRef<CCTexture2D> m_pTexture;
     ccBlendFunc m_tBlendFunc = kCCBlendFuncDefault;
     bool m_bOpacityModifyRGB = false;
 

@@ -31,13 +31,13 @@ CCParticleSystemQuad* CCParticleSystemQuad::createWithTotalParticles(unsigned in
     return system;
 }
 
-CCParticleSystemQuad::~CCParticleSystemQuad() { CC_SAFE_RELEASE(m_pAtlas); }
+CCParticleSystemQuad::~CCParticleSystemQuad() = default;
 
 bool CCParticleSystemQuad::initWithTotalParticles(unsigned int count)
 {
     if (!CCParticleSystem::initWithTotalParticles(count)) return false;
     // The atlas holds the quads only; the texture is bound by the atlas at draw time, so it starts with none.
-    m_pAtlas = new CCTextureAtlas();
+    m_pAtlas.adopt(new CCTextureAtlas());
     m_pAtlas->resizeCapacity(count);
     setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     return true;

@@ -2,6 +2,7 @@
 #define QV_CCPARTICLESYSTEMQUAD_H
 
 #include "CCParticleSystem.h"
+#include "CCStrongRef.h"
 
 class CCTextureAtlas;
 
@@ -25,7 +26,7 @@ private:
     CCParticleSystemQuad() = default;
     void writeQuad(const tCCParticle& particle, const CCPoint& position, ccV3F_C4B_T2F_Quad* quad) const;
 
-    CCTextureAtlas* m_pAtlas = nullptr;
+    CCStrongRef<CCTextureAtlas> m_pAtlas;
 };
 
 #endif

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCShaderCache.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 namespace {
 

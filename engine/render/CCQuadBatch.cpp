@@ -32,7 +32,7 @@ void CCQuadBatch::add(const ccV3F_C4B_T2F_Quad& quad, GLuint texture, CCGLProgra
     if (!m_quads.empty() && (!sameState || m_quads.size() == kCCMaxShortIndexQuads)) flush();
     if (m_quads.empty()) {
         m_texture = texture;
-        CC_ASSIGN_RETAINED(m_program, program);
+        m_program.reset(program);
         m_blend = blend;
     }
     m_quads.push_back(quad);
@@ -49,5 +49,5 @@ void CCQuadBatch::flush()
     ccGLPointVertices(&m_quads.front().tl);
     ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads.size() * 6), m_indices.data());
     m_quads.clear();
-    CC_SAFE_RELEASE_NULL(m_program);
+    m_program.reset();
 }

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCGLProgram;
 
@@ -38,7 +39,7 @@ private:
     std::vector<ccV3F_C4B_T2F_Quad> m_quads;
     std::vector<GLushort> m_indices;  // two triangles per quad, made once for a full batch
     GLuint m_texture = 0;
-    CCGLProgram* m_program = nullptr;
+    CCStrongRef<CCGLProgram> m_program;
     ccBlendFunc m_blend = kCCBlendFuncDefault;
     bool m_open = false;
 };

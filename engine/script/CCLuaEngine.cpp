@@ -2,7 +2,7 @@
 
 #include <lua.hpp>
 
-#include "CCEngineBindings.h"
+#include "QVEngineScript.h"
 #include "CCLayer.h"
 #include "CCLuaStack.h"
 #include "CCSet.h"

@@ -121,8 +121,6 @@ CCRenderTexture* CCRenderTexture::create(int w, int h, CCTexture2DPixelFormat fo
 CCRenderTexture::~CCRenderTexture()
 {
     if (m_bBegun) end();
-    CC_SAFE_RELEASE(m_pSprite);
-    CC_SAFE_RELEASE(m_pTexture);
 }
 
 bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelFormat format, GLuint depthStencilFormat)
@@ -138,12 +136,11 @@ bool CCRenderTexture::initWithWidthAndHeight(int w, int h, CCTexture2DPixelForma
         texture->release();
         return false;
     }
-    m_pTexture = texture;
+    m_pTexture.adopt(texture);
     m_depthStencilFormat = depthStencilFormat;
     if (!ensureFramebuffer()) return false;
 
-    m_pSprite = CCSprite::createWithTexture(m_pTexture);
-    m_pSprite->retain();
+    m_pSprite.reset(CCSprite::createWithTexture(m_pTexture));
     m_pSprite->setFlipY(true);
     addChild(m_pSprite);
     // A new texture holds whatever the driver left in it.

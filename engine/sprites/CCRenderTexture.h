@@ -5,6 +5,7 @@
 
 #include "CCNode.h"
 #include "CCTexture2D.h"
+#include "CCStrongRef.h"
 
 class CCImage;
 class CCSprite;
@@ -79,8 +80,8 @@ private:
 
     bool ensureFramebuffer();
 
-    CCTexture2D* m_pTexture = nullptr;
-    CCSprite* m_pSprite = nullptr;
+    CCStrongRef<CCTexture2D> m_pTexture;
+    CCStrongRef<CCSprite> m_pSprite;
     Framebuffer m_framebuffer;
     GLuint m_depthStencilFormat = 0;
     bool m_bBegun = false;

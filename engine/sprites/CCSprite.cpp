@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "CCArray.h"
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCGridBase.h"
@@ -17,22 +16,10 @@
 #include "CCSpriteFrameCache.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
-#include "ccGLStateCache.h"
 #include "CCVertexSubmit.h"
+#include "ccGLStateCache.h"
 
 namespace {
-
-template <class Init>
-CCSprite* makeSprite(Init init)
-{
-    CCSprite* sprite = new CCSprite();
-    if (init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
 
 CCGLProgram* spriteProgram()
 {
@@ -75,37 +62,37 @@ ccV3F_C4B_T2F_Quad inEyeSpace(const ccV3F_C4B_T2F_Quad& quad, const CCMat4& m)
 
 CCSprite* CCSprite::create()
 {
-    return makeSprite([](CCSprite* s) { return s->init(); });
+    return ccCreate<CCSprite>([](CCSprite* s) { return s->init(); });
 }
 
 CCSprite* CCSprite::create(const char* file)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithFile(file); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithFile(file); });
 }
 
 CCSprite* CCSprite::create(const char* file, const CCRect& rect)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithFile(file, rect); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithFile(file, rect); });
 }
 
 CCSprite* CCSprite::createWithTexture(CCTexture2D* texture)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithTexture(texture); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithTexture(texture); });
 }
 
 CCSprite* CCSprite::createWithTexture(CCTexture2D* texture, const CCRect& rect)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithTexture(texture, rect); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithTexture(texture, rect); });
 }
 
 CCSprite* CCSprite::createWithSpriteFrame(CCSpriteFrame* frame)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithSpriteFrame(frame); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 CCSprite* CCSprite::createWithSpriteFrameName(const char* name)
 {
-    return makeSprite([&](CCSprite* s) { return s->initWithSpriteFrameName(name); });
+    return ccCreate<CCSprite>([&](CCSprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 CCSprite::CCSprite()
@@ -119,7 +106,6 @@ CCSprite::~CCSprite()
 {
     // Children that outlive this sprite must not keep drawing through its batch.
     if (m_pobBatchNode) setBatchNode(nullptr);
-    CC_SAFE_RELEASE(m_pobTexture);
 }
 
 bool CCSprite::init() { return initWithTexture(nullptr, CCRectZero, false); }
@@ -184,7 +170,7 @@ void CCSprite::setTexture(CCTexture2D* texture)
         return;
     }
     if (texture == m_pobTexture) return;
-    CC_ASSIGN_RETAINED(m_pobTexture, texture);
+    m_pobTexture.reset(texture);
     updateBlendFunc();
     setTextureCoords(m_obRect);
 }

@@ -4,6 +4,7 @@
 #include "CCNodeRGBA.h"
 #include "CCProtocols.h"
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCGLProgram;
 class CCSpriteBatchNode;
@@ -122,7 +123,7 @@ protected:
                                           bool* changed);
     const CCAffineTransform& transformToBatch() const { return m_transformToBatch; }
 
-    CCTexture2D* m_pobTexture = nullptr;
+    CCStrongRef<CCTexture2D> m_pobTexture;
     ccBlendFunc m_sBlendFunc = kCCBlendFuncDefault;
     CCRect m_obRect;
     bool m_bRectRotated = false;

@@ -14,18 +14,6 @@
 
 namespace {
 
-template <class Init>
-CCSpriteBatchNode* makeBatch(Init init)
-{
-    CCSpriteBatchNode* batch = new CCSpriteBatchNode();
-    if (init(batch)) {
-        batch->autorelease();
-        return batch;
-    }
-    delete batch;
-    return nullptr;
-}
-
 void retexture(CCSprite* sprite, CCTexture2D* texture)
 {
     sprite->setTexture(texture);
@@ -38,13 +26,15 @@ void retexture(CCSprite* sprite, CCTexture2D* texture)
 
 CCSpriteBatchNode* CCSpriteBatchNode::create(const char* file, unsigned int capacity)
 {
-    return makeBatch([&](CCSpriteBatchNode* b) { return b->initWithFile(file, capacity); });
+    return ccCreate<CCSpriteBatchNode>([&](CCSpriteBatchNode* b) { return b->initWithFile(file, capacity); });
 }
 
 CCSpriteBatchNode* CCSpriteBatchNode::createWithTexture(CCTexture2D* texture, unsigned int capacity)
 {
-    return makeBatch([&](CCSpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
+    return ccCreate<CCSpriteBatchNode>([&](CCSpriteBatchNode* b) { return b->initWithTexture(texture, capacity); });
 }
+
+CCSpriteBatchNode::CCSpriteBatchNode() = default;
 
 CCSpriteBatchNode::~CCSpriteBatchNode()
 {
@@ -52,7 +42,6 @@ CCSpriteBatchNode::~CCSpriteBatchNode()
     if (m_pChildren) {
         for (CCObject* object : *m_pChildren) static_cast<CCSprite*>(object)->setBatchNode(nullptr);
     }
-    CC_SAFE_RELEASE(m_pobTextureAtlas);
 }
 
 bool CCSpriteBatchNode::init() { return CCNode::init(); }
@@ -71,8 +60,7 @@ bool CCSpriteBatchNode::initWithTexture(CCTexture2D* texture, unsigned int capac
         delete atlas;
         return false;
     }
-    CC_SAFE_RELEASE(m_pobTextureAtlas);
-    m_pobTextureAtlas = atlas;
+    m_pobTextureAtlas.adopt(atlas);
     if (CCEGLView::sharedOpenGLView()->isOpenGLReady()) {
         setShaderProgram(CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor));
     }

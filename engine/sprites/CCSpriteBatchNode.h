@@ -4,6 +4,7 @@
 #include "CCNode.h"
 #include "CCProtocols.h"
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCSprite;
 class CCTextureAtlas;
@@ -25,7 +26,7 @@ public:
     // Null for a null texture.
     static CCSpriteBatchNode* createWithTexture(CCTexture2D* texture, unsigned int capacity = kDefaultCapacity);
 
-    CCSpriteBatchNode() = default;
+    CCSpriteBatchNode();
     ~CCSpriteBatchNode() override;
     bool init() override;  // no texture until setTexture or an initWith...
     bool initWithFile(const char* file, unsigned int capacity);
@@ -52,7 +53,7 @@ private:
     void writeQuads(CCSprite* sprite, bool parentChanged);
     void updateBlendFunc();
 
-    CCTextureAtlas* m_pobTextureAtlas = nullptr;
+    CCStrongRef<CCTextureAtlas> m_pobTextureAtlas;
     ccBlendFunc m_blendFunc = kCCBlendFuncDefault;
 };
 

@@ -5,22 +5,6 @@
 #include "CCTextureCache.h"
 #include "ccMacros.h"
 
-namespace {
-
-template <class Init>
-CCSpriteFrame* makeFrame(Init init)
-{
-    CCSpriteFrame* frame = new CCSpriteFrame();
-    if (init(frame)) {
-        frame->autorelease();
-        return frame;
-    }
-    delete frame;
-    return nullptr;
-}
-
-}  // namespace
-
 CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect)
 {
     return create(filename, rect, false, CCPointZero, rect.size);
@@ -29,7 +13,7 @@ CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect)
 CCSpriteFrame* CCSpriteFrame::create(const char* filename, const CCRect& rect, bool rotated, const CCPoint& offset,
                                      const CCSize& originalSize)
 {
-    return makeFrame([&](CCSpriteFrame* f) { return f->initWithTextureFilename(filename, rect, rotated, offset,
+    return ccCreate<CCSpriteFrame>([&](CCSpriteFrame* f) { return f->initWithTextureFilename(filename, rect, rotated, offset,
                                                                                originalSize); });
 }
 
@@ -41,11 +25,11 @@ CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRe
 CCSpriteFrame* CCSpriteFrame::createWithTexture(CCTexture2D* texture, const CCRect& rect, bool rotated,
                                                 const CCPoint& offset, const CCSize& originalSize)
 {
-    return makeFrame([&](CCSpriteFrame* f) { return f->initWithTexture(texture, rect, rotated, offset,
+    return ccCreate<CCSpriteFrame>([&](CCSpriteFrame* f) { return f->initWithTexture(texture, rect, rotated, offset,
                                                                        originalSize); });
 }
 
-CCSpriteFrame::~CCSpriteFrame() { CC_SAFE_RELEASE(m_pobTexture); }
+CCSpriteFrame::~CCSpriteFrame() = default;
 
 bool CCSpriteFrame::initWithTexture(CCTexture2D* texture, const CCRect& rect)
 {
@@ -101,4 +85,4 @@ CCTexture2D* CCSpriteFrame::getTexture()
     return m_pobTexture;
 }
 
-void CCSpriteFrame::setTexture(CCTexture2D* texture) { CC_ASSIGN_RETAINED(m_pobTexture, texture); }
+void CCSpriteFrame::setTexture(CCTexture2D* texture) { m_pobTexture.reset(texture); }

@@ -5,6 +5,7 @@
 
 #include "CCGeometry.h"
 #include "CCObject.h"
+#include "CCStrongRef.h"
 
 class CCTexture2D;
 
@@ -51,7 +52,7 @@ public:
 private:
     void setGeometry(const CCRect& rect, bool rotated, const CCPoint& offset, const CCSize& originalSize);
 
-    CCTexture2D* m_pobTexture = nullptr;
+    CCStrongRef<CCTexture2D> m_pobTexture;
     std::string m_strTextureFilename;
     CCRect m_obRect;
     bool m_bRotated = false;

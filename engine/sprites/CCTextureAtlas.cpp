@@ -31,7 +31,7 @@ CCTextureAtlas* CCTextureAtlas::createWithTexture(CCTexture2D* texture, unsigned
     return nullptr;
 }
 
-CCTextureAtlas::~CCTextureAtlas() { CC_SAFE_RELEASE(m_pTexture); }
+CCTextureAtlas::~CCTextureAtlas() = default;
 
 bool CCTextureAtlas::initWithFile(const char* file, unsigned int capacity)
 {
@@ -48,7 +48,7 @@ bool CCTextureAtlas::initWithTexture(CCTexture2D* texture, unsigned int capacity
     return true;
 }
 
-void CCTextureAtlas::setTexture(CCTexture2D* texture) { CC_ASSIGN_RETAINED(m_pTexture, texture); }
+void CCTextureAtlas::setTexture(CCTexture2D* texture) { m_pTexture.reset(texture); }
 
 void CCTextureAtlas::updateQuad(const ccV3F_C4B_T2F_Quad& quad, unsigned int index)
 {

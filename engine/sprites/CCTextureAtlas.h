@@ -7,6 +7,7 @@
 
 #include "CCObject.h"
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCTexture2D;
 
@@ -53,7 +54,7 @@ public:
 private:
     void buildIndices();
 
-    CCTexture2D* m_pTexture = nullptr;
+    CCStrongRef<CCTexture2D> m_pTexture;
     std::vector<ccV3F_C4B_T2F_Quad> m_quads;  // size() is the capacity
     unsigned int m_uTotalQuads = 0;
     std::vector<GLushort> m_shortIndices;    // for min(capacity, 16384) quads

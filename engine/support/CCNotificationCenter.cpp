@@ -25,7 +25,7 @@ CCNotificationCenter::~CCNotificationCenter()
 {
     for (const ObserverPtr& observer : m_observers) {
         observer->removed = true;
-        releaseHandler(observer->handler);
+        observer->handler.reset();
     }
 }
 
@@ -33,7 +33,7 @@ CCNotificationCenter::ObserverPtr CCNotificationCenter::find(CCObject* target, c
                                                              bool script) const
 {
     for (const ObserverPtr& observer : m_observers) {
-        if (observer->target == target && observer->name == name && (observer->handler != 0) == script) return observer;
+        if (observer->target == target && observer->name == name && observer->handler.isSet() == script) return observer;
     }
     return nullptr;
 }
@@ -41,16 +41,8 @@ CCNotificationCenter::ObserverPtr CCNotificationCenter::find(CCObject* target, c
 void CCNotificationCenter::remove(const ObserverPtr& observer)
 {
     observer->removed = true;
-    releaseHandler(observer->handler);
+    observer->handler.reset();
     m_observers.erase(std::find(m_observers.begin(), m_observers.end(), observer));
-}
-
-void CCNotificationCenter::releaseHandler(int handler)
-{
-    if (handler == 0) return;
-    if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-        engine->removeScriptHandler(handler);
-    }
 }
 
 void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector, const char* name, CCObject* object)
@@ -60,7 +52,7 @@ void CCNotificationCenter::addObserver(CCObject* target, SEL_CallFuncO selector,
         return;
     }
     if (find(target, name, false)) return;
-    m_observers.push_back(std::make_shared<Observer>(Observer{target, selector, name, object, 0, false}));
+    m_observers.push_back(std::make_shared<Observer>(target, selector, name, object));
 }
 
 void CCNotificationCenter::removeObserver(CCObject* target, const char* name)
@@ -86,13 +78,13 @@ void CCNotificationCenter::registerScriptObserver(CCObject* target, int handler,
         return;
     }
     if (ObserverPtr existing = find(target, name, true)) {
-        if (existing->handler == handler) return;
         // Swapped in place: a post that is running sees one handler or the other, never both.
-        releaseHandler(existing->handler);
-        existing->handler = handler;
+        existing->handler.set(handler);
         return;
     }
-    m_observers.push_back(std::make_shared<Observer>(Observer{target, nullptr, name, nullptr, handler, false}));
+    auto observer = std::make_shared<Observer>(target, nullptr, name, nullptr);
+    observer->handler.set(handler);
+    m_observers.push_back(observer);
 }
 
 void CCNotificationCenter::unregisterScriptObserver(CCObject* target, const char* name)
@@ -113,10 +105,10 @@ void CCNotificationCenter::postNotification(const char* nameText, CCObject* obje
     for (const ObserverPtr& observer : observers) {
         if (observer->removed || observer->name != name) continue;
         if (observer->object && object && observer->object != object) continue;
-        if (observer->handler == 0) {
+        if (!observer->handler.isSet()) {
             (observer->target->*observer->selector)(object ? object : observer->object);
         } else if (CCScriptEngineProtocol* engine = CCScriptEngineManager::sharedManager()->getScriptEngine()) {
-            engine->executeNotificationEvent(observer->handler, name.c_str());
+            engine->executeNotificationEvent(observer->handler.get(), name.c_str());
         }
     }
 }

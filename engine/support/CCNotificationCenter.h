@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CCObject.h"
+#include "CCScriptHandler.h"
 
 // Delivers named notifications, synchronously on the posting thread (the render thread).
 //
@@ -41,12 +42,16 @@ public:
 
 private:
     struct Observer {
+        Observer(CCObject* target, SEL_CallFuncO selector, std::string name, CCObject* object)
+            : target(target), selector(selector), name(std::move(name)), object(object)
+        {
+        }
         CCObject* target;
         SEL_CallFuncO selector;  // native observers
         std::string name;
         CCObject* object;        // the filter; null matches any
-        int handler;             // script observers; 0 = native
-        bool removed;            // set when removed during a post
+        CCScriptHandler handler;  // script observers; none = native
+        bool removed = false;     // set when removed during a post
     };
 
     using ObserverPtr = std::shared_ptr<Observer>;
@@ -54,7 +59,6 @@ private:
     CCNotificationCenter() = default;
     ObserverPtr find(CCObject* target, const std::string& name, bool script) const;
     void remove(const ObserverPtr& observer);
-    static void releaseHandler(int handler);
 
     std::vector<ObserverPtr> m_observers;
 };

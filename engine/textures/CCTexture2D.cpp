@@ -4,16 +4,15 @@
 #include <unordered_set>
 
 #include "CCConfiguration.h"
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCFontFace.h"
 #include "CCGLProgram.h"
 #include "CCImage.h"
 #include "CCShaderCache.h"
 #include "CCTextLayout.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 #include "ccTypes.h"
-#include "CCVertexSubmit.h"
 
 namespace {
 

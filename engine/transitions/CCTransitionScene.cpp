@@ -31,11 +31,7 @@ CCTransitionScene* CCTransitionScene::create(float duration, CCScene* scene)
     return transition;
 }
 
-CCTransitionScene::~CCTransitionScene()
-{
-    CC_SAFE_RELEASE(m_pInScene);
-    CC_SAFE_RELEASE(m_pOutScene);
-}
+CCTransitionScene::~CCTransitionScene() = default;
 
 bool CCTransitionScene::initWithDuration(float duration, CCScene* scene)
 {
@@ -54,8 +50,8 @@ bool CCTransitionScene::initWithDuration(float duration, CCScene* scene)
     }
     if (!CCScene::init()) return false;
     m_fDuration = duration > 0 ? duration : 0;
-    CC_ASSIGN_RETAINED(m_pInScene, scene);
-    CC_ASSIGN_RETAINED(m_pOutScene, running ? running : CCScene::create());
+    m_pInScene.reset(scene);
+    m_pOutScene.reset(running ? running : CCScene::create());
     return true;
 }
 

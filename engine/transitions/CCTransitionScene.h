@@ -2,6 +2,7 @@
 #define QV_CCTRANSITIONSCENE_H
 
 #include "CCScene.h"
+#include "CCStrongRef.h"
 
 class CCFiniteTimeAction;
 
@@ -69,8 +70,8 @@ protected:
     // Runs the action on the transition itself, then finish().
     void runThenFinish(CCFiniteTimeAction* action);
 
-    CCScene* m_pInScene = nullptr;   // retained
-    CCScene* m_pOutScene = nullptr;  // retained
+    CCStrongRef<CCScene> m_pInScene;   // retained
+    CCStrongRef<CCScene> m_pOutScene;  // retained
     float m_fDuration = 0;
 
 private:

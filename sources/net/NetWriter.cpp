@@ -5,7 +5,7 @@
 
 #include "CCLog.h"
 #include "QvBuildKeys.h"
-#include "sources/net/Md5.h"
+#include "CCMd5.h"
 
 namespace NetDataLogic {
 
@@ -170,7 +170,7 @@ const std::string& NetWriter::createPostData()
 {
     WriterState& writer = state();
     // The key is fed to the digest straight from the build constant so that no string ever holds it next to the text.
-    Md5 md5;
+    CCMd5 md5;
     md5.update(writer.userData);
     md5.update(QV_SIGN_KEY, QV_SIGN_KEY_LENGTH);
     const std::string signedText = writer.userData + "&sign=" + md5.finishHex();

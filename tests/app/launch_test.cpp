@@ -8,6 +8,7 @@
 
 #include <lua.hpp>
 
+#include "CCBReader.h"
 #include "CCDirector.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
@@ -21,6 +22,7 @@
 #include "QvBuildKeys.h"
 #include "TestSupport.h"
 #include "app/AppDelegate.h"
+#include "ccb/CCBLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -121,6 +123,8 @@ TEST_F(LaunchTest, MainScriptRunsAfterEveryEarlierStep)
     EXPECT_EQ(seen("sealed"), "unsealed");
     EXPECT_EQ(seen("bindingTable"), "true");
     EXPECT_EQ(seen("traceback"), "true");
+    CCNodeLoaderLibrary* scriptLibrary = CCBReader::getScriptLibrary();
+    EXPECT_EQ(scriptLibrary, CCBLoader::getLib()) << "scripts read with the game's classes";
 
     CCDirector* director = CCDirector::sharedDirector();
     EXPECT_EQ(director->getOpenGLView(), CCEGLView::sharedOpenGLView());

@@ -25,6 +25,7 @@
 #include "CCScheduler.h"
 #include "LoopbackServer.h"
 #include "ScratchDir.h"
+#include "StubScriptEngine.h"
 #include "TestSupport.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateScriptBridge.h"
@@ -85,7 +86,7 @@ struct ScriptCalls {
         std::string event;  // the event name, the number as text, or "" for a call without arguments
     };
     std::vector<Call> calls;
-    std::vector<int> released;
+    StubScriptEngine* engine = nullptr;  // owned by the script engine manager; records the released handlers
 
     static ScriptCalls& shared() {
         static ScriptCalls instance;
@@ -99,10 +100,15 @@ struct ScriptCalls {
             shared().calls.push_back({handler, std::to_string(number)});
         };
         hooks.callWithoutArguments = [](int handler) { shared().calls.push_back({handler, ""}); };
-        hooks.release = [](int handler) { shared().released.push_back(handler); };
         UpdateScriptBridge::setHooks(hooks);
+        shared().engine = new StubScriptEngine();
+        CCScriptEngineManager::sharedManager()->setScriptEngine(shared().engine);
     }
-    static void disconnect() { UpdateScriptBridge::resetHooks(); }
+    static void disconnect() {
+        UpdateScriptBridge::resetHooks();
+        CCScriptEngineManager::sharedManager()->removeScriptEngine();
+    }
+    const std::vector<int>& released() const { return engine->released; }
 
     std::vector<std::string> events() const {
         std::vector<std::string> names;

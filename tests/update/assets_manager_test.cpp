@@ -271,7 +271,7 @@ TEST_F(AssetsManagerTest, DestroyingTheManagerWhileTheWorkerDownloadsStopsAndJoi
     size_t delivered = ScriptCalls::shared().calls.size();
     pumpFrames(20);
     EXPECT_EQ(delivered, ScriptCalls::shared().calls.size());
-    EXPECT_EQ(std::vector<int>{kHandler}, ScriptCalls::shared().released);
+    EXPECT_EQ(std::vector<int>{kHandler}, ScriptCalls::shared().released());
     expectOldVersionInstalled();
     EXPECT_FALSE(UpdatePaths::exists(m_storage + "zorvik-update-temp-package.zip"));
 }
@@ -313,7 +313,7 @@ TEST_F(AssetsManagerTest, ReplacingTheScriptHandlerReleasesTheEarlierOne) {
     manager->unregisterScriptHandler();
     manager->registerScriptHandler(9);
     manager.reset();
-    EXPECT_EQ((std::vector<int>{kHandler, 8, 9}), ScriptCalls::shared().released);
+    EXPECT_EQ((std::vector<int>{kHandler, 8, 9}), ScriptCalls::shared().released());
 }
 
 TEST_F(AssetsManagerTest, UpdateDoesNothingWithoutAZipPackageUrl) {

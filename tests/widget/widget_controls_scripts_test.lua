@@ -1,19 +1,9 @@
 -- The script surface of button labels, labels and rich text, driven by replayed touches where it takes one.
 local t = require "qvtest"
 
-local function runningWindow()
-    local window = QVWidgetWindow:create()
-    local scene = CCScene:create()
-    scene:addChild(window)
-    CCDirector:sharedDirector():runWithScene(scene)
-    t.frames(1)
-    return window
-end
+local function runningWindow() return t.running(QVWidgetWindow:create()) end
 
-local function touch(phase, x, y, frames)
-    CCDirector:sharedDirector():getTouchInput():queueTouchGL(phase, 0, x, y)
-    t.frames(frames or 1)
-end
+local touch = t.touch
 
 t.case("a button's label is made on first use and carries its text, font, size and colour", function()
     local b = QVButton:create()

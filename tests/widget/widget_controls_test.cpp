@@ -6,6 +6,7 @@
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
+#include "SolidTexture.h"
 #include "WidgetProbe.h"
 #include "WindowTestFixture.h"
 #include "widget/QVButton.h"
@@ -17,15 +18,6 @@
 using namespace qvframework::widget;
 
 namespace {
-
-CCTexture2D* solid(int width, int height)
-{
-    std::vector<ccColor4B> pixels(width * height, ccc4(255, 255, 255, 255));
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
-    texture->autorelease();
-    return texture;
-}
 
 // Which of the three images show, as "nsd" with a dash for a hidden or absent one.
 std::string shown(QVButton* button)

@@ -9,6 +9,7 @@
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
 #include "GLTestContext.h"
+#include "TestTextures.h"
 #include "widget/QVColorView.h"
 #include "widget/QVGradientView.h"
 #include "widget/QVImageViewScale9.h"
@@ -28,8 +29,7 @@ ccColor4B uprightPixel(int u, int v) { return blockColor(u / 30, v / 10); }
 
 CCTexture2D* textureOf(const std::vector<ccColor4B>& pixels, int width, int height)
 {
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, width, height, CCSize(width, height));
+    CCTexture2D* texture = newTexture(pixels, width, height);
     texture->autorelease();
     return texture;
 }

@@ -1,21 +1,9 @@
 -- Widgets built from scripts and driven by replayed touches through the director's input queue.
 local t = require "qvtest"
 
-local function director() return CCDirector:sharedDirector() end
+local function runningWindow() return t.running(QVWidgetWindow:create()) end
 
-local function runningWindow()
-    local window = QVWidgetWindow:create()
-    local scene = CCScene:create()
-    scene:addChild(window)
-    director():runWithScene(scene)
-    t.frames(1)
-    return window
-end
-
-local function touch(phase, x, y, frames)
-    director():getTouchInput():queueTouchGL(phase, 0, x, y)
-    t.frames(frames or 1)
-end
+local touch = t.touch
 
 local function tap(x, y)
     touch(kCCTouchBegan, x, y)

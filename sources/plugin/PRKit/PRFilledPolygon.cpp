@@ -1,14 +1,13 @@
 #include "sources/plugin/PRKit/PRFilledPolygon.h"
 
-#include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCPointArray.h"
 #include "CCShaderCache.h"
 #include "CCTexture2D.h"
+#include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 #include "sources/plugin/PRKit/PRRatcliffTriangulator.h"
-#include "CCVertexSubmit.h"
 
 PRFilledPolygon* PRFilledPolygon::create(CCPointArray* points, CCTexture2D* texture)
 {

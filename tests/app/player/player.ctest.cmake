@@ -32,3 +32,8 @@ qv_player_test(app_player_showcase CODE 0
        --screenshot ${CMAKE_BINARY_DIR}/tests/app_showcase.png
   EXPECT "showcase: Colour layers"
   REJECT "stack traceback")
+
+# A main script that only schedules a function sees it run, with no scene ever shown.
+qv_player_test(app_player_ticks_before_any_scene CODE 7
+  ARGS ${QV_PLAYER_TEST_DATA}/sceneless-project --headless --frames 30
+  EXPECT "sceneless-project: ticked 5 times before any scene")

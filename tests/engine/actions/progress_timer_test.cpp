@@ -8,6 +8,7 @@
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "GLTestContext.h"
+#include "TestTextures.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        std::vector<unsigned char> pixels(128 * 128 * 4);
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = 255;
-            pixels[i + 3] = 255;
-        }
-        texture = new CCTexture2D();
-        ASSERT_TRUE(texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 128, 128,
-                                          CCSize(128, 128)));
+        texture = newSolidTexture(kRed, 128, 128);
         timer = CCProgressTimer::create(CCSprite::createWithTexture(texture));
         ASSERT_NE(timer, nullptr);
         timer->setPosition(128, 128);

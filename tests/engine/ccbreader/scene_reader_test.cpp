@@ -22,7 +22,7 @@
 #include "CCNodeLoader.h"
 #include "CCNodeLoaderLibrary.h"
 #include "CCNodeLoaderListener.h"
-#include "CCSceneScriptGuards.h"
+#include "CCSceneFilesScript.h"
 #include "CCSpriteFrame.h"
 #include "CCString.h"
 #include "CCTexture2D.h"

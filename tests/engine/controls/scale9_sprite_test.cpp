@@ -7,6 +7,7 @@
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
 #include "GLTestContext.h"
+#include "TestTextures.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ CCTexture2D* sheet(bool rotated)
             pixels[y * kSheet + x] = uprightPixel(u, v);
         }
     }
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, kSheet, kSheet, CCSize(kSheet, kSheet));
+    CCTexture2D* texture = newTexture(pixels, kSheet, kSheet);
     texture->autorelease();
     return texture;
 }

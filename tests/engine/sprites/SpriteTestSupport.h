@@ -5,6 +5,7 @@
 
 #include "CCTexture2D.h"
 #include "GLTestContext.h"
+#include "TestTextures.h"
 
 // Quadrant colours of the test texture, as seen upright: red top-left, green top-right, blue bottom-left, white
 // bottom-right.
@@ -17,19 +18,7 @@ static const ccColor4B kClear = {0, 0, 0, 0};
 // An opaque size x size texture in four quadrants (rows from the top), filtered by nearest texel.
 inline CCTexture2D* newQuadrantTexture(unsigned int size = 16)
 {
-    std::vector<unsigned char> pixels(size * size * 4);
-    for (unsigned int y = 0; y < size; ++y) {
-        for (unsigned int x = 0; x < size; ++x) {
-            bool top = y < size / 2, left = x < size / 2;
-            ccColor4B c = top ? (left ? kRed : kGreen) : (left ? kBlue : kWhite);
-            unsigned char* p = &pixels[(y * size + x) * 4];
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
-    }
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, size, size, CCSize(size, size));
-    texture->setAliasTexParameters();
-    return texture;
+    return newQuadrantTexture(static_cast<int>(size), kRed, kGreen, kBlue, kWhite);
 }
 
 // The colours at the centres of the four quadrants of a square drawn with its lower-left corner at (x, y):

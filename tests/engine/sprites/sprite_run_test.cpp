@@ -17,17 +17,7 @@ namespace {
 const ccColor4B kYellow = {255, 255, 0, 255};
 
 // A texture of one opaque colour.
-CCTexture2D* newSolidTexture(const ccColor4B& colour)
-{
-    std::vector<unsigned char> pixels(8 * 8 * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = colour.r, pixels[i + 1] = colour.g, pixels[i + 2] = colour.b, pixels[i + 3] = colour.a;
-    }
-    CCTexture2D* texture = new CCTexture2D();
-    texture->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, 8, 8, CCSize(8, 8));
-    texture->setAliasTexParameters();
-    return texture;
-}
+CCTexture2D* newSolidTexture(const ccColor4B& colour) { return newSolidTexture(colour, 8, 8); }
 
 // A sprite subclass that draws exactly as its base: still not allowed to join a run.
 class PlainSubclassSprite : public CCSprite {};

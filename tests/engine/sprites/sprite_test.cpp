@@ -246,19 +246,7 @@ TEST_F(SpriteTest, RotatedRectShowsThePieceUpright)
 {
     // The texture holds the quadrant picture turned 90 degrees clockwise: upright top-left (red) lands at the
     // top-right, and so on.
-    const unsigned int size = 16;
-    std::vector<unsigned char> pixels(size * size * 4);
-    for (unsigned int y = 0; y < size; ++y) {
-        for (unsigned int x = 0; x < size; ++x) {
-            bool top = y < size / 2, left = x < size / 2;
-            ccColor4B c = top ? (left ? kBlue : kRed) : (left ? kWhite : kGreen);
-            unsigned char* p = &pixels[(y * size + x) * 4];
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
-    }
-    CCTexture2D* turned = new CCTexture2D();
-    turned->initWithData(pixels.data(), kCCTexture2DPixelFormat_RGBA8888, size, size, CCSize(size, size));
-    turned->setAliasTexParameters();
+    CCTexture2D* turned = newQuadrantTexture(16, kBlue, kRed, kWhite, kGreen);
 
     CCSprite* sprite = new CCSprite();
     ASSERT_TRUE(sprite->initWithTexture(turned, CCRect(0, 0, 16, 16), true));

@@ -4,8 +4,8 @@
 #include "CCHttpClient.h"
 #include "CCLuaStack.h"
 #include "LuaHostTest.h"
-#include "sources/net/CCHttpNetHelperBinding.h"
-#include "sources/net/EngineExtrasBinding.h"
+#include "sources/net/CCHttpNetHelperScript.h"
+#include "EngineExtrasScript.h"
 
 // The script host with the engine's extra classes and the codec's classes open.
 class NetScriptTest : public LuaHostTest {

@@ -6,12 +6,11 @@
 
 #include "QvBuildKeys.h"
 #include "TestSupport.h"
-#include "sources/net/Md5.h"
+#include "CCMd5.h"
 #include "sources/net/NetReader.h"
 #include "sources/net/NetWriter.h"
 
 using NetDataLogic::INT64;
-using NetDataLogic::Md5;
 using NetDataLogic::NetReader;
 using NetDataLogic::NetWriter;
 
@@ -21,7 +20,7 @@ const char kBaseUrl[] = "http://game.example/api";
 
 // The expected signatures below were computed independently for the default sign key; a build configured with
 // another key skips them rather than fail. The key is recognised by its digest so that it is not written here.
-bool signKeyIsDefault() { return Md5::hexDigest(QV_SIGN_KEY) == "645495df563bb1044f39fa265ab2d34d"; }
+bool signKeyIsDefault() { return CCMd5::hexDigest(QV_SIGN_KEY) == "645495df563bb1044f39fa265ab2d34d"; }
 
 class NetWriterTest : public ::testing::Test {
 protected:

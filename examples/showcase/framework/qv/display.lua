@@ -41,4 +41,21 @@ function display.onTap(layer, hitTest, onTap)
     layer:setTouchEnabled(true)
 end
 
+-- The white square in a screen's top-left corner that goes back to the menu: a tap on it (or near it) calls back().
+-- A screen with taps of its own passes hitTest(x, y) and onTap(key) for the rest of the layer, as for display.onTap.
+function display.backSquare(layer, back, hitTest, onTap)
+    local size = 48
+    local _, height = display.size()
+    local square = display.colorLayer({255, 255, 255, 220}, size, size)
+    square:setPosition(8, height - size - 8)
+    layer:addChild(square, 4)
+    display.onTap(layer, function(x, y)
+        if x <= size + 16 and y >= height - size - 16 then return "back" end
+        if hitTest then return hitTest(x, y) end
+    end, function(key)
+        if key == "back" then return back() end
+        onTap(key)
+    end)
+end
+
 return display

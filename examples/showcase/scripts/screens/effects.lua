@@ -7,7 +7,6 @@
 -- back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local PICTURE = "res/pictures/effects-photo.png"
 
 local screen = {title = "Shader effects", colour = {200, 90, 200}}
@@ -93,13 +92,16 @@ local function filtersPage(layer, width, height)
         end
     end
     select(1)
-    return function(x, y)
-        if y < 130 then return false end
-        local column, row = math.floor(x / cellW), math.floor((height - 20 - y) / cellH)
-        local i = row * columns + column + 1
-        if column >= 0 and column < columns and row >= 0 and row < rows and sprites[i] then select(i) end
-        return true
-    end
+    return {
+        hit = function(x, y)
+            local column, row = math.floor(x / cellW), math.floor((height - 20 - y) / cellH)
+            local i = row * columns + column + 1
+            if y >= 130 and column >= 0 and column < columns and row >= 0 and row < rows and sprites[i] then
+                return "filter:" .. i
+            end
+        end,
+        tap = function(key) select(tonumber(key:match("^filter:(%d+)$"))) end,
+    }
 end
 
 local function waterPage(layer, width, height)
@@ -122,12 +124,15 @@ local function waterPage(layer, width, height)
         end
     end, 0)
     layer:addChild(label("touch the picture", 20, width / 2, height - 30), 2)
-    return function(x, y)
-        if ripple and y > 60 then
+    return {
+        hit = function(x, y)
+            if ripple and y > 60 then return string.format("at:%d,%d", x, y) end
+        end,
+        tap = function(key)
+            local x, y = key:match("^at:(%-?%d+),(%-?%d+)$")
             ripple:addRipple(ccp(x * 160 / width, (y - 60) * 120 / (height - 60)), RIPPLE_TYPE_WATER, 1)
-        end
-        return true
-    end
+        end,
+    }
 end
 
 local TRANSITIONS = {
@@ -170,29 +175,30 @@ local function scenesPage(layer, width, height, back, step)
     if backdrop then layer:addChild(backdrop) end
     local entry = TRANSITIONS[(step - 1) % #TRANSITIONS + 1]
     layer:addChild(label("tap: " .. entry[1], 24, width / 2, 100), 1)
-    return function()
-        local nextLayer = scenePage(back, step + 1)
-        local scene = CCScene:create()
-        scene:addChild(nextLayer)
-        CCDirector:sharedDirector():replaceScene(entry[2](scene))
-        return true
-    end
+    return {
+        hit = function() return "next" end,
+        tap = function()
+            local scene = CCScene:create()
+            scene:addChild(scenePage(back, step + 1))
+            CCDirector:sharedDirector():replaceScene(entry[2](scene))
+        end,
+    }
 end
 
 local PAGES = {"filters", "water", "scenes"}
 local build
 
--- The layer of one page: its content, the page bar, the back square, and the touches.
+-- The layer of one page: its content, the page bar, the back square, and the taps.
 function build(back, pageIndex, step)
     local width, height = display.size()
     local layer = display.colorLayer({30, 26, 40}, width, height)
-    local onTouch
+    local content
     if pageIndex == 1 then
-        onTouch = filtersPage(layer, width, height)
+        content = filtersPage(layer, width, height)
     elseif pageIndex == 2 then
-        onTouch = waterPage(layer, width, height)
+        content = waterPage(layer, width, height)
     else
-        onTouch = scenesPage(layer, width, height, back, step or 1)
+        content = scenesPage(layer, width, height, back, step or 1)
     end
     for i, name in ipairs(PAGES) do
         local bar = display.colorLayer(i == pageIndex and {200, 90, 200} or {70, 60, 90}, width / 3 - 4, 36)
@@ -200,22 +206,14 @@ function build(back, pageIndex, step)
         layer:addChild(bar, 3)
         layer:addChild(label(name, 18, (i - 0.5) * width / 3, 20), 4)
     end
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 5)
-    layer:registerScriptTouchHandler(function(event, x, y)
-        if event ~= "began" then return true end
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then
-            back()
-        elseif y < 40 then
-            local chosen = math.floor(x / (width / 3)) + 1
-            if chosen ~= pageIndex then display.show(build(back, chosen)) end
-        else
-            onTouch(x, y)
-        end
-        return true
+    display.backSquare(layer, back, function(x, y)
+        if y < 40 then return "page:" .. (math.floor(x / (width / 3)) + 1) end
+        return content.hit(x, y)
+    end, function(key)
+        local chosen = tonumber(key:match("^page:(%d)$") or "")
+        if not chosen then return content.tap(key) end
+        if chosen ~= pageIndex then display.show(build(back, chosen)) end
     end)
-    layer:setTouchEnabled(true)
     return layer
 end
 

@@ -13,6 +13,8 @@ return {
     "gif",
     "controls",
     "scenefile",
+    "dialog",
     "widgets",
+    "lists",
     "effects",
 }

@@ -5,7 +5,6 @@
 -- to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local DURATION = 1.2
 local PAGE_TIME = 2.5
 
@@ -77,10 +76,6 @@ local function page(index, back)
         layer:addChild(fountain, 2)
     end
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 3)
-
     local moved = false
     local function next()
         if moved then return end
@@ -92,17 +87,10 @@ local function page(index, back)
         time = time + dt
         if time >= PAGE_TIME then next() end
     end, 0)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-        return "next"
-    end, function(key)
-        if key == "back" then
-            moved = true
-            back()
-        else
-            next()
-        end
-    end)
+    display.backSquare(layer, function()
+        moved = true
+        back()
+    end, function() return "next" end, next)
     return layer
 end
 

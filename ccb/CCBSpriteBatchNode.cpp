@@ -1,0 +1,6 @@
+#include "ccb/CCBSpriteBatchNode.h"
+
+CCBSpriteBatchNode* CCBSpriteBatchNode::create()
+{
+    return ccCreate<CCBSpriteBatchNode>([](CCBSpriteBatchNode* batch) { return batch->init(); });
+}

@@ -1,0 +1,266 @@
+#include "sources/physics/GBox2D/LuaGBox2DScript.h"
+
+#include <vector>
+
+#include "CCLuaStack.h"
+#include "sources/physics/GBox2D/GB2SpritePRKit.h"
+#include "sources/physics/GBox2D/GB2WorldLock.h"
+
+namespace gb2script {
+
+namespace {
+
+// Every refusal of this file: "error in function '<function>': <reason>".
+[[noreturn]] void fail(lua_State* L, const char* function, const char* reason)
+{
+    CCLuaStack::raiseCallError(L, function, reason);
+}
+
+void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
+{
+    if (gbox2d::GB2WorldLock::isLocked(world)) {
+        fail(L, function, "the world is locked (its step, a contact handler or a query is running); do this after it");
+    }
+}
+
+template <class Data>
+void* pointerOf(Data& data)
+{
+    return reinterpret_cast<void*>(data.pointer);
+}
+
+template <class Data>
+void setPointer(Data& data, void* pointer)
+{
+    data.pointer = reinterpret_cast<uintptr_t>(pointer);
+}
+
+}  // namespace
+
+void registerScriptHandlerStep(GB2Engine* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerStep(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerStep"));
+}
+
+void registerScriptHandlerStepNode(GB2Engine* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerStepNode(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerStepNode"));
+}
+
+void registerScriptHandlerTouch(GB2Engine* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerTouch(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerTouch"));
+}
+
+void registerScriptHandlerContact(GB2Engine* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerContact(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerContact"));
+}
+
+void registerScriptHandlerQuery(GB2Engine* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerQuery(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerQuery"));
+}
+
+void registerScriptHandlerRayCast(GB2Engine* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerRayCast(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerRayCast"));
+}
+
+void registerScriptHandler(GB2ContactListener* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandler(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandler"));
+}
+
+int registerCollisionLua(GB2CollisionRegistry* self, lua_State* L, const char* key, lua_Object function)
+{
+    return self->registerCollisionLua(key, CCLuaStack::checkScriptHandler(L, function, "registerCollisionLua"));
+}
+
+void registerScriptHandlerUpdate(GB2Node* self, lua_State* L, lua_Object function)
+{
+    self->registerScriptHandlerUpdate(CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerUpdate"));
+}
+
+void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const char* otherName, lua_Object function)
+{
+    const int handler = CCLuaStack::checkScriptHandler(L, function, "registerScriptHandlerContact");
+    self->registerScriptHandlerContact(type, otherName, handler);
+}
+
+void* GetUserData(b2Body* self) { return pointerOf(self->GetUserData()); }
+void SetUserData(b2Body* self, void* data) { setPointer(self->GetUserData(), data); }
+void* GetUserData(b2Fixture* self) { return pointerOf(self->GetUserData()); }
+void SetUserData(b2Fixture* self, void* data) { setPointer(self->GetUserData(), data); }
+void* GetUserData(b2Joint* self) { return pointerOf(self->GetUserData()); }
+void SetUserData(b2Joint* self, void* data) { setPointer(self->GetUserData(), data); }
+
+void ApplyForce(b2Body* self, const b2Vec2& force, const b2Vec2& point) { self->ApplyForce(force, point, true); }
+void ApplyForceToCenter(b2Body* self, const b2Vec2& force) { self->ApplyForceToCenter(force, true); }
+void ApplyTorque(b2Body* self, float torque) { self->ApplyTorque(torque, true); }
+
+void ApplyLinearImpulse(b2Body* self, const b2Vec2& impulse, const b2Vec2& point)
+{
+    self->ApplyLinearImpulse(impulse, point, true);
+}
+
+void ApplyAngularImpulse(b2Body* self, float impulse) { self->ApplyAngularImpulse(impulse, true); }
+
+b2Body* CreateBody(b2World* self, lua_State* L, const b2BodyDef* def)
+{
+    refuseWhileLocked(L, self, "CreateBody");
+    return self->CreateBody(def);
+}
+
+void DestroyBody(b2World* self, lua_State* L, b2Body* body)
+{
+    refuseWhileLocked(L, self, "DestroyBody");
+    if (gbox2d::GB2Node::nodeForBody(body)) fail(L, "DestroyBody", "the body belongs to a GB2Node: use destroyBody");
+    gbox2d::GB2SpritePRKit::forgetBody(body);
+    self->DestroyBody(body);
+}
+
+b2Joint* CreateJoint(b2World* self, lua_State* L, const b2JointDef* def)
+{
+    refuseWhileLocked(L, self, "CreateJoint");
+    if (!def->bodyA || !def->bodyB) fail(L, "CreateJoint", "the joint definition needs bodyA and bodyB");
+    return self->CreateJoint(def);
+}
+
+void DestroyJoint(b2World* self, lua_State* L, b2Joint* joint)
+{
+    refuseWhileLocked(L, self, "DestroyJoint");
+    self->DestroyJoint(joint);
+}
+
+b2Fixture* CreateFixture(b2Body* self, lua_State* L, const b2FixtureDef* def)
+{
+    refuseWhileLocked(L, self->GetWorld(), "CreateFixture");
+    if (!def->shape) fail(L, "CreateFixture", "the fixture definition has no shape");
+    return self->CreateFixture(def);
+}
+
+b2Fixture* CreateFixture(b2Body* self, lua_State* L, const b2Shape* shape, float density)
+{
+    refuseWhileLocked(L, self->GetWorld(), "CreateFixture");
+    return self->CreateFixture(shape, density);
+}
+
+void DestroyFixture(b2Body* self, lua_State* L, b2Fixture* fixture)
+{
+    refuseWhileLocked(L, self->GetWorld(), "DestroyFixture");
+    if (fixture->GetBody() != self) fail(L, "DestroyFixture", "the fixture belongs to another body");
+    self->DestroyFixture(fixture);
+}
+
+void SetTransform(b2Body* self, lua_State* L, const b2Vec2& position, float angle)
+{
+    refuseWhileLocked(L, self->GetWorld(), "SetTransform");
+    self->SetTransform(position, angle);
+}
+
+void SetType(b2Body* self, lua_State* L, b2BodyType type)
+{
+    refuseWhileLocked(L, self->GetWorld(), "SetType");
+    self->SetType(type);
+}
+
+void SetActive(b2Body* self, lua_State* L, bool flag)
+{
+    refuseWhileLocked(L, self->GetWorld(), "SetActive");
+    self->SetEnabled(flag);
+}
+
+int GetVertexCount(b2PolygonShape* self) { return self->m_count; }
+
+b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index)
+{
+    if (index < 0 || index >= self->m_count) fail(L, "GetVertex", "the vertex index is out of range");
+    return self->m_vertices[index];
+}
+
+void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
+{
+    if (!points || count < 3 || count > b2_maxPolygonVertices) {
+        fail(L, "Set", "a polygon needs 3 to 8 points");
+    }
+    // Box2D turns points that make no polygon into a 1 x 1 box; a script gets an error instead.
+    if (const char* problem = gbox2d::GB2ShapeCache::polygonProblem(points, count)) fail(L, "Set", problem);
+    self->Set(points, count);
+}
+
+const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
+{
+    lua_rawgeti(L, table, index);
+    tolua_Error error;
+    const b2Vec2* point = tolua_isusertype(L, -1, "b2Vec2", 0, &error)
+                              ? static_cast<const b2Vec2*>(tolua_tousertype(L, -1, nullptr))
+                              : nullptr;
+    lua_pop(L, 1);
+    return point;
+}
+
+namespace {
+
+// Checks every entry of a table of points before anything is allocated (a script error unwinds past this frame), and
+// gives their number. Consecutive points closer than Box2D's weld distance are refused for chains.
+int checkedPointCount(lua_State* L, lua_Object table, const char* function, bool distinct)
+{
+    if (!lua_istable(L, table)) fail(L, function, "a table of b2Vec2 was expected");
+    const int count = static_cast<int>(lua_objlen(L, table));
+    const b2Vec2* previous = nullptr;
+    for (int i = 1; i <= count; ++i) {
+        const b2Vec2* point = pointAt(L, table, i);
+        if (!point) fail(L, function, "every point must be a b2Vec2");
+        if (distinct && previous && b2DistanceSquared(*previous, *point) <= b2_linearSlop * b2_linearSlop) {
+            fail(L, function, "two consecutive points are at the same place");
+        }
+        previous = point;
+    }
+    return count;
+}
+
+void readPoints(lua_State* L, lua_Object table, b2Vec2* out, int count)
+{
+    for (int i = 0; i < count; ++i) out[i] = *pointAt(L, table, i + 1);
+}
+
+}  // namespace
+
+void Set(b2PolygonShape* self, lua_State* L, lua_Object points)
+{
+    const int count = checkedPointCount(L, points, "Set", false);
+    if (count < 3 || count > b2_maxPolygonVertices) fail(L, "Set", "a polygon needs 3 to 8 points");
+    b2Vec2 list[b2_maxPolygonVertices];
+    readPoints(L, points, list, count);
+    Set(self, L, list, count);
+}
+
+void Set(b2EdgeShape* self, const b2Vec2& v1, const b2Vec2& v2) { self->SetTwoSided(v1, v2); }
+
+void CreateLoop(b2ChainShape* self, lua_State* L, lua_Object points)
+{
+    const int count = checkedPointCount(L, points, "CreateLoop", true);
+    if (count < 3) fail(L, "CreateLoop", "a loop needs 3 points or more");
+    if (self->m_count > 0) fail(L, "CreateLoop", "the chain is already made");
+    std::vector<b2Vec2> list(static_cast<size_t>(count));
+    readPoints(L, points, list.data(), count);
+    self->CreateLoop(list.data(), count);
+}
+
+void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points)
+{
+    const int count = checkedPointCount(L, points, "CreateChain", true);
+    if (count < 2) fail(L, "CreateChain", "a chain needs 2 points or more");
+    if (self->m_count > 0) fail(L, "CreateChain", "the chain is already made");
+    std::vector<b2Vec2> list(static_cast<size_t>(count));
+    readPoints(L, points, list.data(), count);
+    const size_t n = list.size();
+    const b2Vec2 previous = list[0] + (list[0] - list[1]);
+    const b2Vec2 next = list[n - 1] + (list[n - 1] - list[n - 2]);
+    self->CreateChain(list.data(), count, previous, next);
+}
+
+void DrawDebugData(b2World* self) { self->DebugDraw(); }
+
+}  // namespace gb2script
