@@ -4,17 +4,24 @@
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
 #include "CCLog.h"
+#include "CCNotificationCenter.h"
 #include "CCTextureCache.h"
 #include "CCVertexSubmit.h"
 #include "ccGLStateCache.h"
 
 namespace {
 
+const char* const kForegroundEvent = "event_come_to_foreground";
+
 unsigned int contextGeneration() { return CCEGLView::sharedOpenGLView()->getContextGeneration(); }
 
 }  // namespace
 
-QVShaderNode::~QVShaderNode() { releaseCopyTarget(); }
+QVShaderNode::~QVShaderNode()
+{
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kForegroundEvent);
+    releaseCopyTarget();
+}
 
 QVShaderNode* QVShaderNode::create(const char* imageFile, const char* vertexShaderSource,
                                    const char* fragmentShaderSource)
@@ -24,13 +31,19 @@ QVShaderNode* QVShaderNode::create(const char* imageFile, const char* vertexShad
     });
 }
 
-bool QVShaderNode::initWithVertex(const char* imageFile, const char* vertexShaderSource,
-                                  const char* fragmentShaderSource)
+bool QVShaderNode::buildProgram()
 {
-    if (!CCSprite::init()) return false;
-    auto* program = new CCGLProgram();
-    bool built = vertexShaderSource && fragmentShaderSource &&
-                 program->initWithVertexShaderByteArray(vertexShaderSource, fragmentShaderSource);
+    // Only a program this node made is rebuilt in place; a program set by others is left alone.
+    CCGLProgram* program = m_ownProgram && getShaderProgram() == m_ownProgram ? m_ownProgram : nullptr;
+    if (program) {
+        program->reset();
+    } else {
+        program = new CCGLProgram();
+        setShaderProgram(program);
+        program->release();
+        m_ownProgram = program;
+    }
+    bool built = program->initWithVertexShaderByteArray(m_vertexSource.c_str(), m_fragmentSource.c_str());
     if (built) {
         program->addAttribute(kCCAttributeNamePosition, kCCVertexAttrib_Position);
         program->addAttribute(kCCAttributeNameColor, kCCVertexAttrib_Color);
@@ -38,18 +51,28 @@ bool QVShaderNode::initWithVertex(const char* imageFile, const char* vertexShade
     }
     if (!built) {
         CCLog("QVShaderNode: the program could not be built");
-        program->release();
+        setShaderProgram(nullptr);
+        m_ownProgram = nullptr;
         return false;
     }
-    setShaderProgram(program);
-    program->release();
     colorAttribute = glGetAttribLocation(program->getProgram(), kCCAttributeNameColor);
     positionAttribute = glGetAttribLocation(program->getProgram(), kCCAttributeNamePosition);
     program->updateUniforms();
     resolutionLocation = program->getUniformLocationForName("resolution");
     timeLocation = program->getUniformLocationForName("time");
     tex0Location = program->getUniformLocationForName("tex0");
+    return true;
+}
 
+void QVShaderNode::contextRecreated(CCObject*) { buildProgram(); }
+
+bool QVShaderNode::initWithVertex(const char* imageFile, const char* vertexShaderSource,
+                                  const char* fragmentShaderSource)
+{
+    if (!CCSprite::init() || !vertexShaderSource || !fragmentShaderSource) return false;
+    m_vertexSource = vertexShaderSource;
+    m_fragmentSource = fragmentShaderSource;
+    if (!buildProgram()) return false;
     if (!imageFile || !CCTextureCache::sharedTextureCache()->addImage(imageFile)) return false;
     const CCSize window = CCDirector::sharedDirector()->getWinSize();
     setAnchorPoint(CCPointZero);
@@ -57,6 +80,9 @@ bool QVShaderNode::initWithVertex(const char* imageFile, const char* vertexShade
     setPosition(CCPoint(window.width / 2 - getContentSize().width / 2, window.height / 2 - getContentSize().height / 2));
     time = 0;
     scheduleUpdate();
+    CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
+    centre->removeObserver(this, kForegroundEvent);
+    centre->addObserver(this, callfuncO_selector(QVShaderNode::contextRecreated), kForegroundEvent, nullptr);
     return true;
 }
 

@@ -3,7 +3,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <string>
+
 #include "CCSprite.h"
+
+class CCGLProgram;
 
 // A node that shows the screen area it covers again through a caller's shader: each frame it copies that area of the
 // framebuffer (as drawn so far this frame) into a texture of its own and draws two triangles over it. The shader reads
@@ -13,7 +17,8 @@
 //
 // The node covers the window (content size = window size, anchored at its lower-left corner at the origin). The copy
 // target is a GL texture the node owns (made at the first draw, again after a context loss, deleted with the node),
-// so no other sprite sees the copy. The program belongs to the node. Render thread only.
+// so no other sprite sees the copy. The program belongs to the node and is built again from the same sources on
+// "event_come_to_foreground" (the context was re-created). Render thread only.
 class QVShaderNode : public CCSprite {
 public:
     ~QVShaderNode() override;
@@ -40,9 +45,14 @@ public:
     ccColor4F color{1, 1, 1, 1};
 
 private:
+    bool buildProgram();
+    CCGLProgram* m_ownProgram = nullptr;  // the program this node made (its shader program holds it)
+    void contextRecreated(CCObject* sender);
     GLuint copyTarget();
     void releaseCopyTarget();
 
+    std::string m_vertexSource;
+    std::string m_fragmentSource;
     GLuint m_copyTexture = 0;
     unsigned int m_copyGeneration = 0;
 };

@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CCGLProgram.h"
 #include "CCLog.h"
+#include "CCNotificationCenter.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "CCVertexSubmit.h"
@@ -13,21 +14,34 @@
 namespace {
 
 constexpr GLuint kEdgeAttribute = 4;
+const char* const kForegroundEvent = "event_come_to_foreground";
 const char* const kFieldNames[5] = {"center", "coor_center", "ripple_type", "run_time", "current_radius"};
 
 }  // namespace
 
-QVSpriteRipple::~QVSpriteRipple() { CC_SAFE_RELEASE(m_texture); }
+QVSpriteRipple::~QVSpriteRipple()
+{
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kForegroundEvent);
+    CC_SAFE_RELEASE(m_texture);
+}
 
 QVSpriteRipple* QVSpriteRipple::createWithFile(const char* imageFile)
 {
     return ccCreate<QVSpriteRipple>([imageFile](QVSpriteRipple* node) { return node->initWithFile(imageFile); });
 }
 
-bool QVSpriteRipple::initWithFile(const char* imageFile)
+bool QVSpriteRipple::buildProgram()
 {
-    if (!CCNode::init()) return false;
-    auto* program = new CCGLProgram();
+    // Only a program this node made is rebuilt in place; a program set by others is left alone.
+    CCGLProgram* program = m_ownProgram && getShaderProgram() == m_ownProgram ? m_ownProgram : nullptr;
+    if (program) {
+        program->reset();
+    } else {
+        program = new CCGLProgram();
+        setShaderProgram(program);
+        program->release();
+        m_ownProgram = program;
+    }
     bool built = program->initWithVertexShaderFilename("res/plg/effect/QVSpriteRipple.vsh",
                                                        "res/plg/effect/QVSpriteRipple.fsh");
     if (built) {
@@ -39,15 +53,26 @@ bool QVSpriteRipple::initWithFile(const char* imageFile)
     if (!built) {
         CCLog("QVSpriteRipple: the ripple program could not be built from res/plg/effect/QVSpriteRipple.vsh and "
               "res/plg/effect/QVSpriteRipple.fsh");
-        program->release();
+        setShaderProgram(nullptr);
+        m_ownProgram = nullptr;
         return false;
     }
     program->updateUniforms();
     m_textureMaxLocation = program->getUniformLocationForName("texture_max");
     m_rippleNumLocation = program->getUniformLocationForName("ripple_num");
-    setShaderProgram(program);
-    program->release();
+    m_rippleLocations.clear();
+    if (m_texture) program->setUniformLocationWith2f(m_textureMaxLocation, m_texture->getMaxS(), m_texture->getMaxT());
+    return true;
+}
 
+void QVSpriteRipple::contextRecreated(CCObject*)
+{
+    if (buildProgram()) uploadRipples();
+}
+
+bool QVSpriteRipple::initWithFile(const char* imageFile)
+{
+    if (!CCNode::init() || !buildProgram()) return false;
     CCTexture2D* texture = imageFile ? CCTextureCache::sharedTextureCache()->addImage(imageFile) : nullptr;
     if (!texture) return false;
     setTexture(texture);
@@ -56,8 +81,12 @@ bool QVSpriteRipple::initWithFile(const char* imageFile)
     m_quadCountY = RIPPLE_DEFAULT_QUAD_COUNT_Y;
     tesselate();
     scheduleUpdate();
+    CCGLProgram* program = getShaderProgram();
     program->use();
     program->setUniformLocationWith2f(m_textureMaxLocation, texture->getMaxS(), texture->getMaxT());
+    CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
+    centre->removeObserver(this, kForegroundEvent);
+    centre->addObserver(this, callfuncO_selector(QVSpriteRipple::contextRecreated), kForegroundEvent, nullptr);
     return true;
 }
 

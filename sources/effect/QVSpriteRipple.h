@@ -10,6 +10,7 @@
 #include "CCNode.h"
 #include "ccTypes.h"
 
+class CCGLProgram;
 class CCTexture2D;
 
 #define RIPPLE_DEFAULT_QUAD_COUNT_X 100
@@ -48,7 +49,8 @@ struct rippleData {
 // The node owns its program, its texture reference, the mesh arrays and the ripples. The mesh of quadCountX x
 // quadCountY cells is built by initWithFile; the count setters take effect at the next tessellation, and drawing always
 // uses the arrays and counts of the last one. Each frame uploads five uniforms per ripple; the shader follows the first
-// 16 ripples and ignores the rest. Render thread only.
+// 16 ripples and ignores the rest. On "event_come_to_foreground" (the context was re-created) the program is built
+// again. Render thread only.
 class QVSpriteRipple : public CCNode {
 public:
     QVSpriteRipple() = default;
@@ -80,6 +82,9 @@ public:
     const std::vector<std::unique_ptr<rippleData>>& getRippleList() const { return m_rippleList; }
 
 private:
+    bool buildProgram();
+    CCGLProgram* m_ownProgram = nullptr;  // the program this node made (its shader program holds it)
+    void contextRecreated(CCObject* sender);
     void tesselate();
     CCPoint coordinateOf(const CCPoint& point) const;
     void addChild(rippleData& parent, int side, const CCPoint& mirrored);

@@ -249,5 +249,15 @@ void main()
     const Picture shown = drawn(sprite);
     EXPECT_TRUE(colorNear(toBytes(shown.at(2, 2)), ccc4(255, 0, 0, 255), 1));
     EXPECT_TRUE(colorNear(toBytes(shown.at(12, 12)), ccc4(255, 255, 255, 255), 1));
+
+    // A context loss: the node makes its program and its copy target again.
+    node->retain();
+    ASSERT_TRUE(recreateContextAndReload());
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    resetGLState();
+    CCLayerColor::create(ccc4(255, 0, 0, 255), 128, 256)->visit();
+    node->visit();
+    EXPECT_TRUE(colorNear(pixelAt(60, 100), ccc4(0, 51, 255, 255), 2));
+    node->release();
     CCDirector::purgeSharedDirector();
 }

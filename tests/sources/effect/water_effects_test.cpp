@@ -7,6 +7,7 @@
 #include "CCDrawCounter.h"
 #include "CCEGLView.h"
 #include "CCGLProgram.h"
+#include "CCNotificationCenter.h"
 #include "EffectTestSupport.h"
 #include "TestSupport.h"
 #include "sources/effect/QVRippleGrid3D.h"
@@ -98,6 +99,26 @@ TEST_F(WaterEffectTest, RipplesBounceOffTheNearWindowEdgesAndEndAfterTheirLifesp
     EXPECT_NEAR(left + bottom, 3.0f, 0.05f);
     const float gone = secondsUntil(ripple, [&] { return ripple->getRippleList().empty(); });
     EXPECT_NEAR(left + bottom + gone, 4.0f, 0.05f) << "no top or right child ever, and all end with the parent";
+}
+
+TEST_F(WaterEffectTest, RippleProgramComesBackAfterAContextLoss)
+{
+    QVSpriteRipple* ripple = QVSpriteRipple::createWithFile(pictureFile().c_str());
+    ASSERT_NE(ripple, nullptr);
+    ripple->retain();
+    ripple->setScale(8);
+    ripple->setAnchorPoint(CCPointZero);
+    ripple->addRipple(ccp(8, 8), RIPPLE_TYPE_WATER, 1);
+    ripple->update(0.05f);
+    ripple->visit();
+    const std::vector<uint8_t> before = readPixels(0, 0, 128, 128);
+    ASSERT_TRUE(recreateContextAndReload());
+    CCDirector::sharedDirector()->setOpenGLView(CCEGLView::sharedOpenGLView());
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    resetGLState();
+    ripple->visit();
+    EXPECT_EQ(readPixels(0, 0, 128, 128), before);
+    ripple->release();
 }
 
 TEST_F(WaterEffectTest, RippleCountIsCapped)
