@@ -9,6 +9,7 @@
 #include "CCImage.h"
 #include "CCLayerColor.h"
 #include "CCScene.h"
+#include "CCSprite.h"
 #include "CCTransitionScene.h"
 #include "EffectTestSupport.h"
 #include "TestSupport.h"
@@ -156,6 +157,38 @@ TEST_F(SceneEffectTest, DoorsCloseSwapTheScenesAndOpenAgain)
     EXPECT_EQ(doors->doorsFinished, 2);
     EXPECT_FLOAT_EQ(left->getPosition().x, -436);
     doors->release();
+}
+
+TEST_F(SceneEffectTest, DoorsShowTheirPicturesAndPlayTheLight)
+{
+    // The showcase ships the door sheets under samples/transition/door.
+    const std::string showcase = std::string(QV_SOURCE_DIR) + "/examples/showcase";
+    CCFileUtils::sharedFileUtils()->addSearchPath(showcase);
+    director->runWithScene(TallyScene::create(ccc4(255, 0, 0, 255)));
+    director->mainLoop();
+    LogCapture log;
+    QVTransitionSceneDoor* doors = QVTransitionSceneDoor::create(1.5f, TallyScene::create(ccc4(0, 0, 255, 255)));
+    director->replaceScene(doors);
+    director->mainLoop();
+    EXPECT_FALSE(log.contains("missing")) << log.joined();
+    CCNode* left = nullptr;
+    CCSprite* right = nullptr;
+    for (CCObject* child : *doors->getChildren()) {
+        auto* node = static_cast<CCNode*>(child);
+        if (node->getZOrder() == 1) left = node;
+        else right = dynamic_cast<CCSprite*>(node);
+    }
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->getContentSize().equals(CCSize(480, 760)));
+    auto* panel = static_cast<CCSprite*>(left->getChildren()->objectAtIndex(0));
+    auto* light = static_cast<CCSprite*>(left->getChildren()->objectAtIndex(1));
+    EXPECT_TRUE(panel->getContentSize().equals(CCSize(436, 760)));
+    EXPECT_TRUE(light->getPosition().equals(ccp(367, 238)));
+    const CCRect first = light->getTextureRect();
+    for (int frame = 0; frame < 5; ++frame) director->mainLoop();
+    EXPECT_FALSE(light->getTextureRect().equals(first)) << "the light animation moves on";
+    CCFileUtils::sharedFileUtils()->removeSearchPath(showcase);
 }
 
 TEST_F(SceneEffectTest, RowsShiftFromTheUntouchedCopy)
