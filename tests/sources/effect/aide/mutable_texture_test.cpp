@@ -324,3 +324,22 @@ TEST_F(MutableTextureTest, BlurUploadsAndRefusesTexturesWithoutPixels)
     EXPECT_EQ(QVTextureFilterBlur::blur(bare, 3), bare);
     EXPECT_TRUE(log.contains("sources/effect/aide/QVTextureFilterBlur")) << log.joined();
 }
+
+TEST_F(MutableTextureTest, UpdateDataReadsTheFramebufferIntoTheBuffer)
+{
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    QVTexture2DMutable* texture = mutableTexture(kCCTexture2DPixelFormat_RGBA8888, 5, 3);
+    texture->updateData(static_cast<unsigned int>(framebuffer), static_cast<unsigned int>(framebuffer));
+    EXPECT_TRUE(colorNear(texture->pixelAt(ccp(4, 2)), ccc4(51, 102, 153, 255), 1));
+    GLint bound = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, framebuffer);
+
+    QVTexture2DMutable* alpha = mutableTexture(kCCTexture2DPixelFormat_A8, 5, 3);
+    alpha->updateData(static_cast<unsigned int>(framebuffer), static_cast<unsigned int>(framebuffer));
+    EXPECT_EQ(alpha->pixelAt(ccp(4, 2)).a, 0) << "alpha-only textures read nothing back";
+}
