@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes the process holds.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 #include <vector>
 
 #include "CCArray.h"
@@ -93,6 +98,33 @@ TEST_F(SceneEffectTest, EveryNumberedEffectReplacesTheSceneOnceAndFreesWhatItMad
     director->mainLoop();
     EXPECT_EQ(TallyScene::s_live, 1);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// All 29 in turn: a round must end where the one before it did (two rounds first let the engine's caches settle).
+TEST_F(SceneEffectTest, MemoryComesBackAfterEveryEffectRanOnce)
+{
+    director->runWithScene(TallyScene::create(ccc4(255, 0, 0, 255)));
+    director->mainLoop();
+    auto round = [&] {
+        for (int effect = 0; effect <= kQVSceneEffectCount; ++effect) {
+            TallyScene* next = TallyScene::create(ccc4(0, 0, 255, 255));
+            if (effect == kQVSceneEffectCount) {
+                director->replaceScene(QVTransitionSceneDoor::create(0.6f, next));
+            } else {
+                QVSceneEffect::run(next, effect);
+            }
+            ASSERT_GT(secondsUntilRunning(next), 0) << effect;
+            director->mainLoop();
+        }
+    };
+    round();
+    round();
+    const size_t warm = __sanitizer_get_current_allocated_bytes();
+    round();
+    const size_t after = __sanitizer_get_current_allocated_bytes();
+    EXPECT_LE(after, warm + 4096) << warm << " bytes before the round, " << after << " after";
+}
+#endif
 
 TEST_F(SceneEffectTest, UnknownEffectsLeaveTheRunningScene)
 {
