@@ -60,6 +60,10 @@ void ccGLPointVertices(const ccVertexArrays& arrays)
     if (arrays.m_texCoords) {
         glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, arrays.m_texCoords);
     }
+    if (arrays.m_extra) {
+        glEnableVertexAttribArray(arrays.m_extraIndex);
+        glVertexAttribPointer(arrays.m_extraIndex, arrays.m_extraSize, GL_FLOAT, GL_FALSE, 0, arrays.m_extra);
+    }
 }
 
 void ccGLDrawArrays(GLenum mode, GLint first, GLsizei count)

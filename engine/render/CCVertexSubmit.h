@@ -56,6 +56,16 @@ public:
         return *this;
     }
 
+    // One more array at an index beyond the three fixed ones (for example 4), `size` floats per vertex. Pointing
+    // enables it; the caller disables it (glDisableVertexAttribArray) after the draw.
+    ccVertexArrays& extra(GLuint index, const GLfloat* values, GLint size)
+    {
+        m_extraIndex = index;
+        m_extra = values;
+        m_extraSize = size;
+        return *this;
+    }
+
 private:
     friend void ccGLPointVertices(const ccVertexArrays& arrays);
     const GLfloat* m_positions = nullptr;
@@ -63,6 +73,9 @@ private:
     const ccColor4F* m_colors = nullptr;
     const ccColor4B* m_byteColors = nullptr;
     const GLfloat* m_texCoords = nullptr;
+    GLuint m_extraIndex = 0;
+    const GLfloat* m_extra = nullptr;
+    GLint m_extraSize = 1;
 };
 void ccGLPointVertices(const ccVertexArrays& arrays);
 

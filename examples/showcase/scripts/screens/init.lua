@@ -20,4 +20,5 @@ return {
     "levels",
     "motion",
     "effects",
+    "shaders",
 }
