@@ -14,7 +14,6 @@
 #include "app/ScriptHostDefaults.h"
 #include "app/StartupPaths.h"
 #include "bindings/CustomLuaBinding.h"
-#include "ccb/CCBLoader.h"
 
 namespace {
 
@@ -57,7 +56,6 @@ bool AppDelegate::applicationDidFinishLaunching()
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     CCLuaStack* stack = engine->getLuaStack();
     CustomLuaBinding::bindLua(stack->getLuaState());
-    CCBLoader::getLib();  // scripts read scene files with the game's classes from here on
     ScriptHostDefaults::install(stack->getLuaState());
     stack->loadChunksFromZIP(kFrameworkArchive);
     const std::string resolved = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMainScript);

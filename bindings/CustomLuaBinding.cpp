@@ -4,6 +4,7 @@
 
 #include "CCLog.h"
 #include "bindings/LuaExtensions.h"
+#include "ccb/CCBLoader.h"
 
 // The openers of every row, built or not: a module joins the table by replacing nullptr with its opener below.
 int tolua_EngineExtras_open(lua_State*);
@@ -101,6 +102,7 @@ void CustomLuaBinding::bindLua(lua_State* L)
         }
         lua_settop(L, top);
     }
+    CCBLoader::getLib();  // scene files that scripts read know the game's classes, in any host that binds
 }
 
 const CustomLuaBinding::Module* CustomLuaBinding::modules(int& count)
