@@ -5,14 +5,15 @@
 
 #include "CCSprite.h"
 
-// How the glass cracks: lines around the centre, segments per line and their lengths, and which rings break.
+// How the glass cracks: lines around the centre, segments per line and their lengths, and which rings break. The two
+// rates are doubles so that scripts read them as exactly 0.3 and 0.4.
 constexpr int SP_CRACK_LINE_NUMBER = 32;
 constexpr int SP_DEGREE_DEVIATE_RATE = 2;
 constexpr int SP_CRACK_LAYER_NUMBER = 6;
 constexpr int SP_RADIUS_ORIGIN = 8;
 constexpr int SP_RADIUS_GROW_RATE = 2;
-constexpr float SP_RADIUS_DEVIATE_RATE = 0.3f;
-constexpr float SP_BROKEN_RATE_SEED = 0.4f;
+constexpr double SP_RADIUS_DEVIATE_RATE = 0.3;
+constexpr double SP_BROKEN_RATE_SEED = 0.4;
 constexpr int SP_SHATTER_VERTEX_MAX = 1000;
 
 struct QVShatterSpriteTriangle3D {

@@ -1,15 +1,14 @@
 #include "sources/physics/GBox2D/LuaGBox2D.h"
 
-#include <cstdlib>
-
+#include "CCRandom.h"
 #include "sources/physics/GBox2D/GB2Engine.h"
 
 namespace gbox2d {
 
 float randomValueBetween(float low, float high)
 {
-    const float r = static_cast<float>(lrand48()) * (1.0f / 2147483648.0f);
-    return low + (high - low) * r;
+    // The engine's one generator: a seed replays the draws, and r never reaches 1.
+    return low + (high - low) * rand01();
 }
 
 CCPoint CCPointFromb2Vec2(const b2Vec2& v)

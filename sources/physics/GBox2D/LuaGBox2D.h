@@ -42,7 +42,7 @@ enum GB2ContactType {
 // For scripts only: the native side never reads it.
 enum { GB2_HIGHRES_PHYSICS_SHAPES = 1 };
 
-// low + (high - low) * r with r = lrand48() * 2^-31, so the result lies in [low, high).
+// low + (high - low) * rand01() (the engine's one generator, CCRandom.h), so the result lies in [low, high).
 float randomValueBetween(float low, float high);
 
 // Box2D metres to points and back, through the shared engine's pixel-to-metre ratio.

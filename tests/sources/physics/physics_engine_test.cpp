@@ -1,7 +1,9 @@
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "CCDirector.h"
+#include "CCRandom.h"
 #include "CCNode.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
@@ -355,12 +357,16 @@ TEST_F(PhysicsTest, ConversionsAndRandomValuesFollowTheRatio)
     const CCPoint point = CCPointFromb2Vec2(b2Vec2FromCCPoint(CCPoint(96, 16)));
     EXPECT_FLOAT_EQ(96.0f, point.x);
     EXPECT_FLOAT_EQ(0.25f, b2Vec2FromCCPoint(CCPoint(96, 16)).y);
-    srand48(7);
+    seedRand01(7);
+    std::vector<float> first;
     for (int i = 0; i < 1000; ++i) {
         const float value = randomValueBetween(-2.0f, 3.0f);
         ASSERT_GE(value, -2.0f);
         ASSERT_LT(value, 3.0f);
+        first.push_back(value);
     }
+    seedRand01(7);
+    for (float value : first) ASSERT_EQ(value, randomValueBetween(-2.0f, 3.0f)) << "the seed replays the draws";
     EXPECT_FLOAT_EQ(5.0f, randomValueBetween(5.0f, 5.0f));
 }
 
