@@ -1,6 +1,7 @@
 #include "utils/NodeUtils.h"
 
 #include <cmath>
+#include <vector>
 
 #include "CCActionManager.h"
 #include "CCArray.h"
@@ -16,6 +17,7 @@
 #include "CCTexture2D.h"
 #include "CCTouchDispatcher.h"
 #include "CCTouchHandler.h"
+#include "sources/effect/aide/QVTexture2DMutable.h"
 #include "utils/ImageUtils.h"
 
 namespace {
@@ -127,6 +129,42 @@ void NodeUtils::setSpriteActionManager(CCNode* node, CCActionManager* actionMana
 void NodeUtils::setTextureAliasTexParameters(CCTexture2D* texture)
 {
     if (texture) texture->setAliasTexParameters();
+}
+
+QVTexture2DMutable* NodeUtils::createTexture2DMutable(const CCSize& size, CCTexture2DPixelFormat pixelFormat)
+{
+    const unsigned int bytes = QVPixelCodec(pixelFormat).bytesPerPixel();
+    if (!(size.width >= 1 && size.height >= 1) || bytes == 0) return nullptr;
+    const unsigned int wide = static_cast<unsigned int>(size.width), high = static_cast<unsigned int>(size.height);
+    const std::vector<unsigned char> white(static_cast<size_t>(wide) * high * bytes, 0xFF);
+    auto* texture = new QVTexture2DMutable();
+    if (!texture->initWithData(white.data(), pixelFormat, wide, high, size)) {
+        texture->release();
+        return nullptr;
+    }
+    return autoreleased(texture);
+}
+
+QVTexture2DMutable* NodeUtils::createTexture2DMutable(const char* file, CCTexture2DPixelFormat pixelFormat)
+{
+    return file ? QVTexture2DMutable::create(file, pixelFormat) : nullptr;
+}
+
+void NodeUtils::setTexturePixelAt(QVTexture2DMutable* texture, const CCPoint& point, const ccColor4B& colour)
+{
+    if (texture) texture->setPixelAt(point, colour);
+}
+
+void NodeUtils::applyTexture(QVTexture2DMutable* texture)
+{
+    if (texture) texture->apply();
+}
+
+CCTexture2D* NodeUtils::copyTextureMutable(QVTexture2DMutable* texture, bool copyPixels)
+{
+    if (!texture) return nullptr;
+    CCTexture2D* copy = texture->copyMutable(copyPixels);
+    return copy ? autoreleased(copy) : nullptr;
 }
 
 bool NodeUtils::isTouchInAlpha(CCNode* node, const CCPoint& worldPoint, bool useCascadeBox)

@@ -2,6 +2,7 @@
 #define QV_UTILS_NODEUTILS_H
 
 #include "CCGeometry.h"
+#include "CCTexture2D.h"
 
 class CCActionManager;
 class CCClippingNode;
@@ -9,6 +10,7 @@ class CCNode;
 class CCScheduler;
 class CCSpriteBatchNode;
 class CCTexture2D;
+class QVTexture2DMutable;
 
 // Engine objects without a script constructor, pixel read-back and touch priorities for scripts (bound as
 // NodeUtils). Render thread only; every object returned is autoreleased.
@@ -28,6 +30,16 @@ public:
     static CCTexture2D* createTexture2D();
     static void setSpriteActionManager(CCNode* node, CCActionManager* actionManager);
     static void setTextureAliasTexParameters(CCTexture2D* texture);
+
+    // Mutable textures: one of that size in points filled with bytes 0xFF (opaque white in RGBA8888), or the picture
+    // file's pixels; null when the size has no pixels, the format keeps none, or the file does not decode.
+    static QVTexture2DMutable* createTexture2DMutable(const CCSize& size, CCTexture2DPixelFormat pixelFormat);
+    static QVTexture2DMutable* createTexture2DMutable(const char* file, CCTexture2DPixelFormat pixelFormat);
+    // Sets one pixel of the texture's pixel buffer; the texture shows it after applyTexture.
+    static void setTexturePixelAt(QVTexture2DMutable* texture, const CCPoint& point, const ccColor4B& colour);
+    static void applyTexture(QVTexture2DMutable* texture);
+    // A copy with its own pixel buffer (copyPixels), or a plain texture of the pixels; null when it cannot be made.
+    static CCTexture2D* copyTextureMutable(QVTexture2DMutable* texture, bool copyPixels);
 
     // True when the node's pixel under the point is fully transparent. Outside the node's box (with its descendants'
     // boxes when useCascadeBox is set) it is false, and nothing is drawn. The node is drawn with its children, without

@@ -40,6 +40,30 @@ t.case("bit operations work on 32-bit words", function()
     end
 end)
 
+t.case("mutable textures are made, edited, applied and copied", function()
+    local white = NodeUtils:createTexture2DMutable(CCSizeMake(2, 2), kCCTexture2DPixelFormat_RGBA8888)
+    t.assert_eq(tolua.type(white), "QVTexture2DMutable")
+    for x = 0, 1 do
+        for y = 0, 1 do t.assert_eq(white:pixelAt(x, y), 0xFFFFFFFF) end
+    end
+    NodeUtils:setTexturePixelAt(white, ccp(1, 0), ccc4(255, 0, 0, 255))
+    t.assert_eq(white:pixelAt(1, 0), RED)
+    NodeUtils:applyTexture(white)
+    -- The copy with pixels is a mutable texture of its own, reached through the declared base class.
+    local copy = tolua.cast(NodeUtils:copyTextureMutable(white, true), "QVTexture2DMutable")
+    t.assert_eq(copy:pixelAt(1, 0), RED)
+    NodeUtils:setTexturePixelAt(copy, ccp(0, 0), ccc4(0, 0, 0, 0))
+    t.assert_eq(white:pixelAt(0, 0), 0xFFFFFFFF)
+    t.assert_eq(tolua.type(NodeUtils:copyTextureMutable(white, false)), "CCTexture2D")
+    local picture = NodeUtils:createTexture2DMutable(pixels, kCCTexture2DPixelFormat_RGBA8888)
+    t.assert_eq(picture:getPixelsWide(), 3)
+    -- Refusals: no pixels, a format that keeps none, a picture that does not decode, no texture.
+    t.assert_eq(NodeUtils:createTexture2DMutable(CCSizeMake(0, 2), kCCTexture2DPixelFormat_RGBA8888), nil)
+    t.assert_eq(NodeUtils:createTexture2DMutable("no-such-picture.png", kCCTexture2DPixelFormat_RGBA8888), nil)
+    t.assert_eq(NodeUtils:copyTextureMutable(nil, true), nil)
+    NodeUtils:applyTexture(nil)
+end)
+
 t.case("alpha hit tests see the sprite's transparent corners", function()
     local sprite = discOnStage()
     sprite:setRotation(30)
