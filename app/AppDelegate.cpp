@@ -52,6 +52,9 @@ AppDelegate::~AppDelegate() { SimpleAudioEngine::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    if (!m_projectConfig.getWritablePath().empty()) {
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_projectConfig.getWritablePath());
+    }
     configureDirector();
     CCLuaEngine* engine = CCLuaEngine::defaultEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
@@ -59,7 +62,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     CustomLuaBinding::bindLua(stack->getLuaState());
     CCBLoader::getLib();  // scripts read scene files with the game's classes from here on
     ScriptHostDefaults::install(stack->getLuaState());
-    stack->loadChunksFromZIP(kFrameworkArchive);
+    if (m_projectConfig.isLoadPrecompiledFramework()) stack->loadChunksFromZIP(kFrameworkArchive);
     const std::string resolved = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMainScript);
     stack->setXXTEAKeyAndSign(QV_SCRIPT_KEY, QV_SCRIPT_KEY_LENGTH, kScriptSign, kScriptSignLength);
     const StartupPaths paths = StartupPaths::fromResolvedPath(resolved);

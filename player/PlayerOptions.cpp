@@ -7,7 +7,7 @@
 const char* PlayerOptions::usage()
 {
     return "usage: qvplayer PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]\n"
-           "                [--screenshot FILE.png] [--input FILE] [--dpi N]";
+           "                [--screenshot FILE.png] [--input FILE] [--dpi N] [--save-dir DIR]";
 }
 
 namespace {
@@ -57,7 +57,7 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         bool takesValue = strcmp(arg, "--frames") == 0 || strcmp(arg, "--size") == 0 || strcmp(arg, "--dt") == 0 ||
                           strcmp(arg, "--screenshot") == 0 || strcmp(arg, "--input") == 0 ||
-                          strcmp(arg, "--dpi") == 0;
+                          strcmp(arg, "--dpi") == 0 || strcmp(arg, "--save-dir") == 0;
         if (takesValue && !value) {
             *error = std::string(arg) + " needs a value";
             return false;
@@ -70,6 +70,7 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
         else if (strcmp(arg, "--screenshot") == 0) o.screenshot = value;
         else if (strcmp(arg, "--input") == 0) o.input = value;
         else if (strcmp(arg, "--dpi") == 0) ok = parseDpi(value, &o.dpi);
+        else if (strcmp(arg, "--save-dir") == 0) ok = !(o.saveDir = value).empty();
         else if (arg[0] == '-') {
             *error = std::string("unknown option ") + arg;
             return false;

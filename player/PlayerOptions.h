@@ -4,7 +4,7 @@
 #include <string>
 
 // The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
-// [--screenshot FILE.png] [--input FILE] [--dpi N].
+// [--screenshot FILE.png] [--input FILE] [--dpi N] [--save-dir DIR].
 struct PlayerOptions {
     std::string projectDir;
     bool headless = false;
@@ -14,6 +14,7 @@ struct PlayerOptions {
     std::string screenshot;
     std::string input;
     int dpi = 160;  // the screen density that distances in inches are measured with
+    std::string saveDir;  // empty: the project's own folder under the user's data home
 
     // False with a message in *error for anything it cannot read.
     static bool parse(int argc, char** argv, PlayerOptions* out, std::string* error);

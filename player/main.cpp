@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char* const kFrameworkArchive = "res/framework_precompiled.zip";
+
 bool openView(const PlayerOptions& options)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
@@ -42,10 +44,28 @@ void addBuildOverlay(const std::string& projectDir)
     if (fs::is_directory(overlay, error)) CCFileUtils::sharedFileUtils()->addSearchPath(overlay.string());
 }
 
+// Each game keeps its own writable folder, named after the project folder, under the engine's default one: two
+// games never share their user defaults, their local database or the updater's storage.
+std::string saveFolder(const PlayerOptions& options)
+{
+    if (!options.saveDir.empty()) return options.saveDir;
+    std::error_code error;
+    fs::path project = fs::weakly_canonical(options.projectDir, error);
+    if (!project.has_filename()) project = project.parent_path();
+    std::string name = project.filename().string();
+    if (error || name.empty()) name = "project";
+    return CCFileUtils::sharedFileUtils()->getWritablePath() + name + "/";
+}
+
 ProjectConfig projectConfig(const PlayerOptions& options)
 {
     ProjectConfig config;
     config.setProjectDir(options.projectDir);
+    config.setWritablePath(saveFolder(options));
+    // A project without a framework archive is an ordinary game, not a failure: only one that is there gets read, and
+    // reported when it is damaged.
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    config.setLoadPrecompiledFramework(files->isFileExist(files->fullPathForFilename(kFrameworkArchive)));
     config.setFrameSize(CCSize(static_cast<float>(options.width), static_cast<float>(options.height)));
     return config;
 }

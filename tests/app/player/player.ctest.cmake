@@ -1,15 +1,19 @@
 # The player run as a process: exit codes and script errors on small projects, and the showcase.
 set(QV_PLAYER_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data/app)
 
+# ENV adds environment entries; AFTER names tests that must run first (they share a save folder).
 function(qv_player_test name)
-  cmake_parse_arguments(T "" "CODE" "ARGS;EXPECT;REJECT" ${ARGN})
+  cmake_parse_arguments(T "" "CODE" "ARGS;EXPECT;REJECT;ENV;AFTER" ${ARGN})
   string(REPLACE ";" "|" args "${T_ARGS}")
   string(REPLACE ";" "|" expect "${T_EXPECT}")
   string(REPLACE ";" "|" reject "${T_REJECT}")
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:qvplayer> "-DARGS=${args}" -DEXPECT_CODE=${T_CODE}
             "-DEXPECT_OUTPUT=${expect}" "-DREJECT_OUTPUT=${reject}" -P ${CMAKE_CURRENT_LIST_DIR}/RunPlayer.cmake)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "EGL_PLATFORM=surfaceless;SDL_AUDIODRIVER=dummy")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "EGL_PLATFORM=surfaceless;SDL_AUDIODRIVER=dummy;${T_ENV}")
+  if(T_AFTER)
+    set_tests_properties(${name} PROPERTIES DEPENDS "${T_AFTER}")
+  endif()
 endfunction()
 
 qv_player_test(app_player_os_exit_code CODE 3
@@ -36,4 +40,32 @@ qv_player_test(app_player_showcase CODE 0
 # A main script that only schedules a function sees it run, with no scene ever shown.
 qv_player_test(app_player_ticks_before_any_scene CODE 7
   ARGS ${QV_PLAYER_TEST_DATA}/sceneless-project --headless --frames 30
-  EXPECT "sceneless-project: ticked 5 times before any scene")
+  EXPECT "sceneless-project: ticked 5 times before any scene"
+  REJECT "script archive")
+
+# A project without a framework archive starts quietly; a damaged one is reported and the main script still runs.
+qv_player_test(app_player_damaged_archive CODE 4
+  ARGS ${QV_PLAYER_TEST_DATA}/damaged-archive-project --headless --frames 5
+  EXPECT "\\[LUA ERROR\\] res/framework_precompiled.zip is not a zip archive" "the main script ran")
+
+# Two projects keep separate user defaults in their own folders under the data home; --save-dir moves one elsewhere.
+set(QV_SAVE_HOME ${CMAKE_BINARY_DIR}/tests/save-home)
+add_test(NAME app_player_save_clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${QV_SAVE_HOME})
+set_tests_properties(app_player_save_clean PROPERTIES FIXTURES_SETUP player_save_home)
+qv_player_test(app_player_save_first CODE 0
+  ARGS ${QV_PLAYER_TEST_DATA}/save-a --headless --frames 5 ENV XDG_DATA_HOME=${QV_SAVE_HOME}
+  EXPECT "save-a: owner was '' in [^\n]*/save-home/qvframework/save-a/")
+qv_player_test(app_player_save_other_project CODE 0
+  ARGS ${QV_PLAYER_TEST_DATA}/save-b --headless --frames 5 ENV XDG_DATA_HOME=${QV_SAVE_HOME}
+  AFTER app_player_save_first
+  EXPECT "save-b: owner was '' in [^\n]*/save-home/qvframework/save-b/")
+qv_player_test(app_player_save_again CODE 0
+  ARGS ${QV_PLAYER_TEST_DATA}/save-a/ --headless --frames 5 ENV XDG_DATA_HOME=${QV_SAVE_HOME}
+  AFTER app_player_save_other_project
+  EXPECT "save-a: owner was 'save-a' in [^\n]*/save-home/qvframework/save-a/")
+qv_player_test(app_player_save_dir_option CODE 0
+  ARGS ${QV_PLAYER_TEST_DATA}/save-a --headless --frames 5 --save-dir ${QV_SAVE_HOME}/elsewhere
+  ENV XDG_DATA_HOME=${QV_SAVE_HOME} AFTER app_player_save_again
+  EXPECT "save-a: owner was '' in [^\n]*/save-home/elsewhere/")
+set_tests_properties(app_player_save_first app_player_save_other_project app_player_save_again
+                     app_player_save_dir_option PROPERTIES FIXTURES_REQUIRED player_save_home)
