@@ -9,6 +9,7 @@
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
 #include "CCNotificationCenter.h"
+#include "CCUserDefault.h"
 #include "QvBuildKeys.h"
 #include "SimpleAudioEngine.h"
 #include "app/ScriptHostDefaults.h"
@@ -97,4 +98,6 @@ void AppDelegate::applicationWillTerminate()
 {
     CCLog("AppDelegate: the application will terminate");
     post("APP_WILL_TERMINATE");
+    // What scripts stored without flush() (observers of the post included) survives the end of the game.
+    CCUserDefault::sharedUserDefault()->flush();
 }

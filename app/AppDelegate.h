@@ -20,7 +20,7 @@
 // Lifecycle, keyed on the director's paused flag so that repeats are harmless:
 //   background: pause the director, post "APP_ENTER_BACKGROUND", pause the music and the effects;
 //   foreground: resume the director and its animation, resume the music and the effects, post "APP_ENTER_FOREGROUND";
-//   terminate: one log line, then "APP_WILL_TERMINATE".
+//   terminate: one log line, then "APP_WILL_TERMINATE", then the user defaults are flushed.
 // Destruction ends the audio engine.
 class AppDelegate : public CCApplication {
 public:

@@ -2,16 +2,19 @@
 #define QV_PLAYEROPTIONS_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
-// [--screenshot FILE.png] [--input FILE] [--dpi N] [--save-dir DIR].
+// [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE] [--dpi N] [--save-dir DIR].
 struct PlayerOptions {
     std::string projectDir;
     bool headless = false;
     unsigned int frames = 0;  // 0: until the game ends or the window closes
     int width = 960, height = 640;
     float dt = 0;  // 0: real time in a window, 1/60 headless
-    std::string screenshot;
+    std::string screenshot;  // the last frame of --frames
+    std::vector<std::pair<unsigned int, std::string>> screenshotsAt;  // frame numbers counted from 0, as in --input
     std::string input;
     int dpi = 160;  // the screen density that distances in inches are measured with
     std::string saveDir;  // empty: the project's own folder under the user's data home

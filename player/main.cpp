@@ -12,7 +12,7 @@
 #include "InputReplay.h"
 #include "PlayerApplication.h"
 #include "PlayerOptions.h"
-#include "Screenshot.h"
+#include "ScreenshotPlan.h"
 #include "app/ProjectConfig.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +74,8 @@ ProjectConfig projectConfig(const PlayerOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Script prints reach a pipe or a file line by line, in order with the log, and nothing is lost on a crash.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     PlayerOptions options;
     std::string error;
     if (!PlayerOptions::parse(argc, argv, &options, &error)) {
@@ -96,28 +98,19 @@ int main(int argc, char** argv)
     PlayerApplication app;
     app.setProjectConfig(projectConfig(options));
     app.setFrameLimit(options.frames);
-    app.setBeforeFrame([&](unsigned int frame) { replay.queueFrame(frame, director->getTouchInput()); });
-    bool screenshotTaken = false;
-    bool screenshotOk = true;
-    if (!options.screenshot.empty()) {
-        app.setAfterLastFrame([&] {
-            CCSize pixels = director->getWinSizeInPixels();
-            screenshotTaken = true;
-            screenshotOk = saveScreenshot(options.screenshot, static_cast<int>(pixels.width),
-                                          static_cast<int>(pixels.height));
-        });
-    }
+    ScreenshotPlan shots(options);
+    app.setBeforeFrame([&](unsigned int frame) {
+        replay.queueFrame(frame, director->getTouchInput());
+        shots.beforeFrame(frame, director);
+    });
     const int code = app.exitCode(app.run());
     app.applicationWillTerminate();
-    if (!options.screenshot.empty() && !screenshotTaken) {
-        CCLog("qvplayer: the game ended before its last frame, so no screenshot was written to %s",
-              options.screenshot.c_str());
-    }
+    const bool shotsOk = shots.finish();
     CCDirector::purgeSharedDirector();
     // Closing the script state frees what scripts still hold. LuaJIT keeps its heap outside malloc, where the leak
     // checker cannot see the pointers it holds.
     CCScriptEngineManager::purgeSharedManager();
     // The context is left to the process exit: ending it unloads the GL driver, whose own allocations would then
     // read as leaks.
-    return screenshotOk ? code : 1;
+    return shotsOk ? code : 1;
 }

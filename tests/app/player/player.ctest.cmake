@@ -3,22 +3,26 @@ set(QV_PLAYER_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data/app)
 
 # ENV adds environment entries; AFTER names tests that must run first (they share a save folder).
 function(qv_player_test name)
-  cmake_parse_arguments(T "" "CODE" "ARGS;EXPECT;REJECT;ENV;AFTER" ${ARGN})
+  cmake_parse_arguments(T "" "CODE" "ARGS;EXPECT;REJECT;ENV;AFTER;SAME;DIFFERENT" ${ARGN})
   string(REPLACE ";" "|" args "${T_ARGS}")
+  string(REPLACE ";" "|" same "${T_SAME}")
+  string(REPLACE ";" "|" different "${T_DIFFERENT}")
   string(REPLACE ";" "|" expect "${T_EXPECT}")
   string(REPLACE ";" "|" reject "${T_REJECT}")
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:qvplayer> "-DARGS=${args}" -DEXPECT_CODE=${T_CODE}
-            "-DEXPECT_OUTPUT=${expect}" "-DREJECT_OUTPUT=${reject}" -P ${CMAKE_CURRENT_LIST_DIR}/RunPlayer.cmake)
+            "-DEXPECT_OUTPUT=${expect}" "-DREJECT_OUTPUT=${reject}" "-DSAME_FILES=${same}"
+            "-DDIFFERENT_FILES=${different}" -P ${CMAKE_CURRENT_LIST_DIR}/RunPlayer.cmake)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "EGL_PLATFORM=surfaceless;SDL_AUDIODRIVER=dummy;${T_ENV}")
   if(T_AFTER)
     set_tests_properties(${name} PROPERTIES DEPENDS "${T_AFTER}")
   endif()
 endfunction()
 
+# Prints come out line by line, in order with the log lines, though the output is a pipe.
 qv_player_test(app_player_os_exit_code CODE 3
   ARGS ${QV_PLAYER_TEST_DATA}/exit-project --headless --frames 100
-  EXPECT "leaving at frame 3.*exit-project: APP_WILL_TERMINATE"
+  EXPECT "leaving at frame 3\nAppDelegate: the application will terminate\nexit-project: APP_WILL_TERMINATE"
   REJECT "still running after os.exit" "stack traceback")
 
 qv_player_test(app_player_main_script_error CODE 1
@@ -69,3 +73,13 @@ qv_player_test(app_player_save_dir_option CODE 0
   EXPECT "save-a: owner was '' in [^\n]*/save-home/elsewhere/")
 set_tests_properties(app_player_save_first app_player_save_other_project app_player_save_again
                      app_player_save_dir_option PROPERTIES FIXTURES_REQUIRED player_save_home)
+
+# Screenshots of chosen frames in one run: the red frame, the blue one and the last frame (--screenshot) as well.
+set(QV_SHOTS ${CMAKE_BINARY_DIR}/tests/player-shots)
+qv_player_test(app_player_screenshots_at_frames CODE 0
+  ARGS ${QV_PLAYER_TEST_DATA}/colour-frames-project --headless --frames 21 --size 32x32
+       --screenshot-at 2:${QV_SHOTS}/red.png --screenshot-at 20:${QV_SHOTS}/blue.png
+       --screenshot ${QV_SHOTS}/last.png --screenshot-at 30:${QV_SHOTS}/never.png
+  SAME ${QV_SHOTS}/blue.png ${QV_SHOTS}/last.png
+  DIFFERENT ${QV_SHOTS}/red.png ${QV_SHOTS}/blue.png
+  EXPECT "game ended before frame 30, so no screenshot was written to [^\n]*never.png")
