@@ -8,8 +8,8 @@
 const char* PlayerOptions::usage()
 {
     return "usage: qvplayer PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]\n"
-           "                [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE] [--dpi N]\n"
-           "                [--save-dir DIR]";
+           "                [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE]\n"
+           "                [--record FILE] [--dpi N] [--save-dir DIR]";
 }
 
 namespace {
@@ -58,7 +58,7 @@ bool parseSeconds(const char* text, float* out)
 bool needsValue(const char* arg)
 {
     static const char* const kWithValue[] = {"--frames", "--size",  "--dt",      "--screenshot", "--screenshot-at",
-                                             "--input",  "--dpi",   "--save-dir"};
+                                             "--input",  "--dpi",   "--save-dir", "--record"};
     for (const char* name : kWithValue) {
         if (strcmp(arg, name) == 0) return true;
     }
@@ -89,6 +89,7 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
         else if (strcmp(arg, "--screenshot") == 0) o.screenshot = value;
         else if (strcmp(arg, "--screenshot-at") == 0) ok = parseShot(value, &o.screenshotsAt);
         else if (strcmp(arg, "--input") == 0) o.input = value;
+        else if (strcmp(arg, "--record") == 0) o.record = value;
         else if (strcmp(arg, "--dpi") == 0) ok = parseDpi(value, &o.dpi);
         else if (strcmp(arg, "--save-dir") == 0) ok = !(o.saveDir = value).empty();
         else if (arg[0] == '-') {
@@ -107,6 +108,10 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
     }
     if (o.projectDir.empty()) {
         *error = "no project folder given";
+        return false;
+    }
+    if (o.headless && !o.record.empty()) {
+        *error = "--record writes a window's touches; a headless run has none";
         return false;
     }
     if (o.headless && o.dt == 0) o.dt = 1.0f / 60;

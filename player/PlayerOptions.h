@@ -6,7 +6,8 @@
 #include <vector>
 
 // The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
-// [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE] [--dpi N] [--save-dir DIR].
+// [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE] [--record FILE]
+// [--dpi N] [--save-dir DIR].
 struct PlayerOptions {
     std::string projectDir;
     bool headless = false;
@@ -16,6 +17,7 @@ struct PlayerOptions {
     std::string screenshot;  // the last frame of --frames
     std::vector<std::pair<unsigned int, std::string>> screenshotsAt;  // frame numbers counted from 0, as in --input
     std::string input;
+    std::string record;  // a window's touches, written in the --input format
     int dpi = 160;  // the screen density that distances in inches are measured with
     std::string saveDir;  // empty: the project's own folder under the user's data home
 

@@ -14,6 +14,7 @@
 #include "PlayerOptions.h"
 #include "ScreenshotPlan.h"
 #include "app/ProjectConfig.h"
+#include "app/TouchRecorder.h"
 
 namespace fs = std::filesystem;
 
@@ -84,6 +85,8 @@ int main(int argc, char** argv)
     }
     InputReplay replay;
     if (!options.input.empty() && !replay.load(options.input)) return 2;
+    TouchRecorder recorder;
+    if (!options.record.empty() && !recorder.open(options.record)) return 2;
     if (!openView(options)) {
         CCLog("qvplayer: no drawing surface could be created");
         return 1;
@@ -93,6 +96,7 @@ int main(int argc, char** argv)
     addBuildOverlay(options.projectDir);
     CCDirector* director = CCDirector::sharedDirector();
     director->setFixedDeltaTime(options.dt);
+    if (!options.headless) recorder.attach(CCEGLView::sharedOpenGLView());
     CCDevice::setDPI(options.dpi);
 
     PlayerApplication app;
@@ -101,11 +105,13 @@ int main(int argc, char** argv)
     ScreenshotPlan shots(options);
     app.setBeforeFrame([&](unsigned int frame) {
         replay.queueFrame(frame, director->getTouchInput());
+        recorder.setNextFrame(frame + 1);
         shots.beforeFrame(frame, director);
     });
     const int code = app.exitCode(app.run());
     app.applicationWillTerminate();
     const bool shotsOk = shots.finish();
+    recorder.detach();
     CCDirector::purgeSharedDirector();
     // Closing the script state frees what scripts still hold. LuaJIT keeps its heap outside malloc, where the leak
     // checker cannot see the pointers it holds.

@@ -83,3 +83,8 @@ qv_player_test(app_player_screenshots_at_frames CODE 0
   SAME ${QV_SHOTS}/blue.png ${QV_SHOTS}/last.png
   DIFFERENT ${QV_SHOTS}/red.png ${QV_SHOTS}/blue.png
   EXPECT "game ended before frame 30, so no screenshot was written to [^\n]*never.png")
+
+# Recording takes a window's touches; a headless run is refused before it starts.
+qv_player_test(app_player_record_needs_window CODE 2
+  ARGS ${QV_PLAYER_TEST_DATA}/sceneless-project --headless --record ${CMAKE_BINARY_DIR}/tests/never-recorded.txt
+  EXPECT "record writes a window's touches; a headless run has none")
