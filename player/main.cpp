@@ -99,11 +99,12 @@ int main(int argc, char** argv)
     if (!options.headless) recorder.attach(CCEGLView::sharedOpenGLView());
     CCDevice::setDPI(options.dpi);
 
-    PlayerApplication app;
+    PlayerApplication app(!options.headless);
     app.setProjectConfig(projectConfig(options));
     app.setFrameLimit(options.frames);
     ScreenshotPlan shots(options);
     app.setBeforeFrame([&](unsigned int frame) {
+        app.showNewScriptError();
         replay.queueFrame(frame, director->getTouchInput());
         recorder.setNextFrame(frame + 1);
         shots.beforeFrame(frame, director);
