@@ -1,10 +1,18 @@
 #include "PlayerApplication.h"
 
+#include "CCAnimationCache.h"
+#include "CCDirector.h"
+#include "CCFileUtils.h"
+#include "CCLog.h"
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
+#include "CCNotificationCenter.h"
 #include "CCScriptSupport.h"
+#include "CCSpriteFrameCache.h"
+#include "CCTextureCache.h"
 #include "app/ErrorScreen.h"
 #include "app/ScriptHostDefaults.h"
+#include "sources/physics/GBox2D/GB2Engine.h"
 
 namespace {
 
@@ -42,4 +50,23 @@ int PlayerApplication::exitCode(int runCode) const
     if (isExiting()) return runCode;
     if (getMainScriptStatus() != 0 || reportedScriptErrors() > 0) return 1;
     return runCode;
+}
+
+void PlayerApplication::reload()
+{
+    CCLog("qvplayer: the project changed; the game starts again");
+    applicationWillTerminate();
+    const float dt = CCDirector::sharedDirector()->getFixedDeltaTime();
+    // The director goes first, as at the end of a run: its scenes still reach the script state on their way out.
+    CCDirector::purgeSharedDirector();
+    CCNotificationCenter::purgeNotificationCenter();
+    gbox2d::GB2Engine::purgeSharedInstance();
+    CCScriptEngineManager::purgeSharedManager();
+    CCAnimationCache::purgeSharedAnimationCache();
+    CCSpriteFrameCache::purgeSharedSpriteFrameCache();
+    CCTextureCache::purgeSharedTextureCache();
+    CCFileUtils::sharedFileUtils()->purgeCachedEntries();
+    CCDirector::sharedDirector()->setFixedDeltaTime(dt);
+    m_errorsShown = 0;
+    applicationDidFinishLaunching();
 }

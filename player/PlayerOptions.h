@@ -7,10 +7,11 @@
 
 // The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
 // [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE] [--record FILE]
-// [--dpi N] [--save-dir DIR].
+// [--dpi N] [--save-dir DIR] [--watch].
 struct PlayerOptions {
     std::string projectDir;
     bool headless = false;
+    bool watch = false;  // start the game again whenever a file under scripts/ or res/ changes
     unsigned int frames = 0;  // 0: until the game ends or the window closes
     int width = 960, height = 640;
     float dt = 0;  // 0: real time in a window, 1/60 headless

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "CCDevice.h"
 #include "CCDirector.h"
@@ -12,6 +13,7 @@
 #include "InputReplay.h"
 #include "PlayerApplication.h"
 #include "PlayerOptions.h"
+#include "ProjectWatcher.h"
 #include "ScreenshotPlan.h"
 #include "app/ProjectConfig.h"
 #include "app/TouchRecorder.h"
@@ -94,20 +96,23 @@ int main(int argc, char** argv)
 
     CCFileUtils::sharedFileUtils()->setResourceRoot(options.projectDir);
     addBuildOverlay(options.projectDir);
-    CCDirector* director = CCDirector::sharedDirector();
-    director->setFixedDeltaTime(options.dt);
+    CCDirector::sharedDirector()->setFixedDeltaTime(options.dt);
     if (!options.headless) recorder.attach(CCEGLView::sharedOpenGLView());
     CCDevice::setDPI(options.dpi);
 
-    PlayerApplication app(!options.headless);
+    PlayerApplication app(!options.headless || options.watch);
     app.setProjectConfig(projectConfig(options));
     app.setFrameLimit(options.frames);
     ScreenshotPlan shots(options);
+    std::unique_ptr<ProjectWatcher> watcher;
+    if (options.watch) watcher.reset(new ProjectWatcher(options.projectDir));
     app.setBeforeFrame([&](unsigned int frame) {
+        if (watcher && watcher->changed()) app.reload();
         app.showNewScriptError();
-        replay.queueFrame(frame, director->getTouchInput());
+        CCDirector* current = CCDirector::sharedDirector();
+        replay.queueFrame(frame, current->getTouchInput());
         recorder.setNextFrame(frame + 1);
-        shots.beforeFrame(frame, director);
+        shots.beforeFrame(frame, current);
     });
     const int code = app.exitCode(app.run());
     app.applicationWillTerminate();

@@ -88,3 +88,23 @@ qv_player_test(app_player_screenshots_at_frames CODE 0
 qv_player_test(app_player_record_needs_window CODE 2
   ARGS ${QV_PLAYER_TEST_DATA}/sceneless-project --headless --record ${CMAKE_BINARY_DIR}/tests/never-recorded.txt
   EXPECT "record writes a window's touches; a headless run has none")
+
+# Live reload: each project rewrites its own main script while running from a copy in the build tree; the next scan
+# starts the game again in the same process. A failing new version keeps the player running to its frame limit.
+foreach(kind good error)
+  add_test(NAME app_player_reload_${kind}_copy
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${QV_PLAYER_TEST_DATA}/reload-${kind}-project
+            ${CMAKE_BINARY_DIR}/tests/reload-${kind}-project)
+  set_tests_properties(app_player_reload_${kind}_copy PROPERTIES FIXTURES_SETUP player_reload_${kind})
+endforeach()
+qv_player_test(app_player_reload_good CODE 5
+  ARGS ${CMAKE_BINARY_DIR}/tests/reload-good-project --headless --watch --frames 200
+  EXPECT "the first version ran\nqvplayer: the project changed; the game starts again\nAppDelegate: the application will terminate\nreload-good-project: the second version runs in the same process"
+  REJECT "LUA ERROR")
+qv_player_test(app_player_reload_error CODE 1
+  ARGS ${CMAKE_BINARY_DIR}/tests/reload-error-project --headless --watch --frames 60
+       --screenshot ${CMAKE_BINARY_DIR}/tests/reload-error-screen.png
+  SAME ${CMAKE_BINARY_DIR}/tests/reload-error-screen.png
+  EXPECT "the first version ran" "the game starts again" "\\[LUA ERROR\\] [^\n]*broken by the second version")
+set_tests_properties(app_player_reload_good PROPERTIES FIXTURES_REQUIRED player_reload_good)
+set_tests_properties(app_player_reload_error PROPERTIES FIXTURES_REQUIRED player_reload_error)
