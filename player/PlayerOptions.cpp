@@ -9,7 +9,7 @@ const char* PlayerOptions::usage()
 {
     return "usage: qvplayer PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]\n"
            "                [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE]\n"
-           "                [--record FILE] [--dpi N] [--save-dir DIR] [--watch]";
+           "                [--record FILE] [--dpi N] [--save-dir DIR] [--watch] [--no-log-file] [--no-console]";
 }
 
 namespace {
@@ -84,6 +84,8 @@ bool PlayerOptions::parse(int argc, char** argv, PlayerOptions* out, std::string
         bool ok = true;
         if (strcmp(arg, "--headless") == 0) o.headless = true;
         else if (strcmp(arg, "--watch") == 0) o.watch = true;
+        else if (strcmp(arg, "--no-log-file") == 0) o.logFile = false;
+        else if (strcmp(arg, "--no-console") == 0) o.console = false;
         else if (strcmp(arg, "--frames") == 0) ok = parseUnsigned(value, &o.frames);
         else if (strcmp(arg, "--size") == 0) ok = parseSize(value, &o.width, &o.height);
         else if (strcmp(arg, "--dt") == 0) ok = parseSeconds(value, &o.dt);

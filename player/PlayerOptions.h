@@ -7,7 +7,7 @@
 
 // The command line of qvplayer: PROJECT_DIR [--headless] [--frames N] [--size WxH] [--dt SECONDS]
 // [--screenshot FILE.png] [--screenshot-at FRAME:FILE.png]... [--input FILE] [--record FILE]
-// [--dpi N] [--save-dir DIR] [--watch].
+// [--dpi N] [--save-dir DIR] [--watch] [--no-log-file] [--no-console].
 struct PlayerOptions {
     std::string projectDir;
     bool headless = false;
@@ -20,6 +20,8 @@ struct PlayerOptions {
     std::string input;
     std::string record;  // a window's touches, written in the --input format
     int dpi = 160;  // the screen density that distances in inches are measured with
+    bool logFile = true;  // the log also goes to "debug.log" in the save folder
+    bool console = true;  // the log goes to stderr
     std::string saveDir;  // empty: the project's own folder under the user's data home
 
     // False with a message in *error for anything it cannot read.

@@ -11,6 +11,7 @@
 #include "CCLog.h"
 #include "CCScriptSupport.h"
 #include "InputReplay.h"
+#include "LaunchLog.h"
 #include "PlayerApplication.h"
 #include "PlayerOptions.h"
 #include "ProjectWatcher.h"
@@ -65,6 +66,8 @@ ProjectConfig projectConfig(const PlayerOptions& options)
     ProjectConfig config;
     config.setProjectDir(options.projectDir);
     config.setWritablePath(saveFolder(options));
+    config.setWriteDebugLogToFile(options.logFile);
+    config.setShowConsole(options.console);
     // A project without a framework archive is an ordinary game, not a failure: only one that is there gets read, and
     // reported when it is damaged.
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
@@ -101,7 +104,10 @@ int main(int argc, char** argv)
     CCDevice::setDPI(options.dpi);
 
     PlayerApplication app(!options.headless || options.watch);
-    app.setProjectConfig(projectConfig(options));
+    const ProjectConfig config = projectConfig(options);
+    app.setProjectConfig(config);
+    LaunchLog log;
+    log.apply(config);
     app.setFrameLimit(options.frames);
     ScreenshotPlan shots(options);
     std::unique_ptr<ProjectWatcher> watcher;

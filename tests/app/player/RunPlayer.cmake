@@ -1,11 +1,12 @@
 # Runs the player once and checks its exit code and output (stdout and stderr together).
 #   -DPLAYER=path -DARGS=a|b|c -DEXPECT_CODE=n [-DEXPECT_OUTPUT=re1|re2] [-DREJECT_OUTPUT=re1|re2]
 #   [-DSAME_FILES=f1|f2|...] [-DDIFFERENT_FILES=f1|f2]: files the run writes that must all be equal, or must differ;
-#   they are removed first, so a stale file from an earlier run never passes.
+#   they are removed first, so a stale file from an earlier run never passes. [-DFILE=path -DFILE_EXPECT=re1|re2]: a
+#   file the run writes (removed first) and what it must hold.
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" same "${SAME_FILES}")
 string(REPLACE "|" ";" different "${DIFFERENT_FILES}")
-foreach(file ${same} ${different})
+foreach(file ${same} ${different} ${FILE})
   file(REMOVE ${file})
   get_filename_component(folder ${file} DIRECTORY)
   file(MAKE_DIRECTORY ${folder})
@@ -52,4 +53,16 @@ if(different)
   if(NOT differs)
     message(FATAL_ERROR "${first} and ${second} are the same")
   endif()
+endif()
+if(FILE)
+  if(NOT EXISTS ${FILE})
+    message(FATAL_ERROR "the run wrote no ${FILE}")
+  endif()
+  file(READ ${FILE} content)
+  string(REPLACE "|" ";" wanted "${FILE_EXPECT}")
+  foreach(pattern ${wanted})
+    if(NOT content MATCHES "${pattern}")
+      message(FATAL_ERROR "${FILE} lacks ${pattern}")
+    endif()
+  endforeach()
 endif()

@@ -3,16 +3,17 @@ set(QV_PLAYER_TEST_DATA ${CMAKE_SOURCE_DIR}/tests/data/app)
 
 # ENV adds environment entries; AFTER names tests that must run first (they share a save folder).
 function(qv_player_test name)
-  cmake_parse_arguments(T "" "CODE" "ARGS;EXPECT;REJECT;ENV;AFTER;SAME;DIFFERENT" ${ARGN})
+  cmake_parse_arguments(T "" "CODE;FILE" "ARGS;EXPECT;REJECT;ENV;AFTER;SAME;DIFFERENT;FILE_EXPECT" ${ARGN})
   string(REPLACE ";" "|" args "${T_ARGS}")
   string(REPLACE ";" "|" same "${T_SAME}")
   string(REPLACE ";" "|" different "${T_DIFFERENT}")
+  string(REPLACE ";" "|" file_expect "${T_FILE_EXPECT}")
   string(REPLACE ";" "|" expect "${T_EXPECT}")
   string(REPLACE ";" "|" reject "${T_REJECT}")
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:qvplayer> "-DARGS=${args}" -DEXPECT_CODE=${T_CODE}
             "-DEXPECT_OUTPUT=${expect}" "-DREJECT_OUTPUT=${reject}" "-DSAME_FILES=${same}"
-            "-DDIFFERENT_FILES=${different}" -P ${CMAKE_CURRENT_LIST_DIR}/RunPlayer.cmake)
+            "-DDIFFERENT_FILES=${different}" "-DFILE=${T_FILE}" "-DFILE_EXPECT=${file_expect}" -P ${CMAKE_CURRENT_LIST_DIR}/RunPlayer.cmake)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "EGL_PLATFORM=surfaceless;SDL_AUDIODRIVER=dummy;${T_ENV}")
   if(T_AFTER)
     set_tests_properties(${name} PROPERTIES DEPENDS "${T_AFTER}")
@@ -108,3 +109,11 @@ qv_player_test(app_player_reload_error CODE 1
   EXPECT "the first version ran" "the game starts again" "\\[LUA ERROR\\] [^\n]*broken by the second version")
 set_tests_properties(app_player_reload_good PROPERTIES FIXTURES_REQUIRED player_reload_good)
 set_tests_properties(app_player_reload_error PROPERTIES FIXTURES_REQUIRED player_reload_error)
+
+# The log goes to "debug.log" in the save folder; without the console it goes nowhere else, while prints still do.
+qv_player_test(app_player_log_to_file_without_console CODE 0
+  ARGS ${QV_PLAYER_TEST_DATA}/save-b --headless --frames 5 --save-dir ${CMAKE_BINARY_DIR}/tests/log-save --no-console
+  FILE ${CMAKE_BINARY_DIR}/tests/log-save/debug.log
+  FILE_EXPECT "AppDelegate: the application will terminate"
+  EXPECT "save-b: owner was"
+  REJECT "AppDelegate")
