@@ -117,3 +117,16 @@ qv_player_test(app_player_log_to_file_without_console CODE 0
   FILE_EXPECT "AppDelegate: the application will terminate"
   EXPECT "save-b: owner was"
   REJECT "AppDelegate")
+
+# The first game of docs/first-game.md plays one replayed round: the title, the game, and the title again with the
+# score kept as the high score (its user defaults start empty).
+set(QV_FIRST_GAME ${CMAKE_BINARY_DIR}/tests/first-game)
+qv_player_test(app_player_first_game CODE 0
+  ARGS ${CMAKE_SOURCE_DIR}/examples/first-game --headless --frames 520 --save-dir ${QV_FIRST_GAME}/save
+       --input ${QV_PLAYER_TEST_DATA}/first-game-round.txt --screenshot-at 5:${QV_FIRST_GAME}/title.png
+       --screenshot-at 300:${QV_FIRST_GAME}/game.png --screenshot ${QV_FIRST_GAME}/title-again.png
+  FILE ${QV_FIRST_GAME}/save/UserDefault.xml FILE_EXPECT "highScore"
+  DIFFERENT ${QV_FIRST_GAME}/title.png ${QV_FIRST_GAME}/game.png
+  EXPECT "first-game: title, high score 0\nfirst-game: playing\nfirst-game: score 1\n"
+         "first-game: game over with [1-9][0-9]*\nfirst-game: title, high score [1-9]"
+  REJECT "LUA ERROR" "no mass")
