@@ -12,7 +12,10 @@
 #include "CCTextureCache.h"
 #include "app/ErrorScreen.h"
 #include "app/ScriptHostDefaults.h"
+#include "sources/net/GameMessageManager.h"
+#include "sources/physics/GBox2D/GB2CollisionRegistry.h"
 #include "sources/physics/GBox2D/GB2Engine.h"
+#include "sources/physics/GBox2D/GB2ShapeCache.h"
 
 namespace {
 
@@ -61,6 +64,9 @@ void PlayerApplication::reload()
     CCDirector::purgeSharedDirector();
     CCNotificationCenter::purgeNotificationCenter();
     gbox2d::GB2Engine::purgeSharedInstance();
+    gbox2d::GB2CollisionRegistry::sharedInstance()->clearScriptHandlers();
+    gbox2d::GB2ShapeCache::sharedGB2ShapeCache()->reset();
+    GameMessageManager::destroyInstance();
     CCScriptEngineManager::purgeSharedManager();
     CCAnimationCache::purgeSharedAnimationCache();
     CCSpriteFrameCache::purgeSharedSpriteFrameCache();

@@ -17,7 +17,8 @@ public:
     void showNewScriptError();
     // Starts the game again in this process, between frames: the terminate operation (observers hear the game end,
     // user defaults are flushed), then the scene stack, the script state, the notification observers, the physics
-    // engine and the texture, frame and animation caches are dropped, and the launch runs again on the same view.
+    // engine with its contact handlers and shape cache, the message bus and the texture, frame and animation caches
+    // are dropped, and the launch runs again on the same view.
     void reload();
 
     // The process exit code once run() has returned with runCode: the code a script passed to os.exit; otherwise 1 when
