@@ -9,6 +9,7 @@
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
 #include "CCNotificationCenter.h"
+#include "CCUserDefault.h"
 #include "QvBuildKeys.h"
 #include "SimpleAudioEngine.h"
 #include "app/ScriptHostDefaults.h"
@@ -51,13 +52,16 @@ AppDelegate::~AppDelegate() { SimpleAudioEngine::end(); }
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    if (!m_projectConfig.getWritablePath().empty()) {
+        CCFileUtils::sharedFileUtils()->setWritablePath(m_projectConfig.getWritablePath());
+    }
     configureDirector();
     CCLuaEngine* engine = CCLuaEngine::defaultEngine();
     CCScriptEngineManager::sharedManager()->setScriptEngine(engine);
     CCLuaStack* stack = engine->getLuaStack();
     CustomLuaBinding::bindLua(stack->getLuaState());
     ScriptHostDefaults::install(stack->getLuaState());
-    stack->loadChunksFromZIP(kFrameworkArchive);
+    if (m_projectConfig.isLoadPrecompiledFramework()) stack->loadChunksFromZIP(kFrameworkArchive);
     const std::string resolved = CCFileUtils::sharedFileUtils()->fullPathForFilename(kMainScript);
     stack->setXXTEAKeyAndSign(QV_SCRIPT_KEY, QV_SCRIPT_KEY_LENGTH, kScriptSign, kScriptSignLength);
     const StartupPaths paths = StartupPaths::fromResolvedPath(resolved);
@@ -92,4 +96,6 @@ void AppDelegate::applicationWillTerminate()
 {
     CCLog("AppDelegate: the application will terminate");
     post("APP_WILL_TERMINATE");
+    // What scripts stored without flush() (observers of the post included) survives the end of the game.
+    CCUserDefault::sharedUserDefault()->flush();
 }

@@ -12,6 +12,7 @@ namespace {
 
 const char* const kExitSignalKey = "qv.exitSignal";
 const char* const kErrorCountKey = "qv.reportedErrors";
+const char* const kLastErrorKey = "qv.lastError";
 
 int exitCodeArgument(lua_State* L)
 {
@@ -53,7 +54,10 @@ int defaultTraceback(lua_State* L)
 {
     if (ScriptHostDefaults::isExitSignal(L, 1)) return 0;
     countError(L);
-    std::istringstream lines(tracebackText(L));
+    const std::string text = tracebackText(L);
+    lua_pushlstring(L, text.data(), text.size());
+    lua_setfield(L, LUA_REGISTRYINDEX, kLastErrorKey);
+    std::istringstream lines(text);
     std::string line;
     bool first = true;
     while (std::getline(lines, line)) {
@@ -112,4 +116,12 @@ int ScriptHostDefaults::reportedErrors(lua_State* L)
     const int count = static_cast<int>(lua_tointeger(L, -1));
     lua_pop(L, 1);
     return count;
+}
+
+std::string ScriptHostDefaults::lastError(lua_State* L)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kLastErrorKey);
+    std::string text = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    return text;
 }

@@ -1,6 +1,8 @@
 #ifndef QV_APP_SCRIPTHOSTDEFAULTS_H
 #define QV_APP_SCRIPTHOSTDEFAULTS_H
 
+#include <string>
+
 struct lua_State;
 
 // What the launch adds to the script host before any game script runs.
@@ -11,7 +13,8 @@ struct lua_State;
 // value no script error ever has. A __G__TRACKBACK__ should return quietly for it; the host's default one does.
 //
 // The default __G__TRACKBACK__ logs "[LUA ERROR] <message>" and the stack traceback, one log line per line, and counts
-// the error (the desktop player's exit code reports whether any occurred). Framework scripts may replace it.
+// the error (the desktop player's exit code reports whether any occurred) and keeps its text (the player's error
+// screen shows it). Framework scripts may replace it.
 class ScriptHostDefaults {
 public:
     static void install(lua_State* L);
@@ -19,6 +22,8 @@ public:
     static bool isExitSignal(lua_State* L, int index);
     // Errors the default __G__TRACKBACK__ has reported in this state.
     static int reportedErrors(lua_State* L);
+    // The message and traceback of the last error it reported, empty when none.
+    static std::string lastError(lua_State* L);
 };
 
 #endif

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "CCDevice.h"
 #include "CCDirector.h"
@@ -10,14 +11,19 @@
 #include "CCLog.h"
 #include "CCScriptSupport.h"
 #include "InputReplay.h"
+#include "LaunchLog.h"
 #include "PlayerApplication.h"
 #include "PlayerOptions.h"
-#include "Screenshot.h"
+#include "ProjectWatcher.h"
+#include "ScreenshotPlan.h"
 #include "app/ProjectConfig.h"
+#include "app/TouchRecorder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+const char* const kFrameworkArchive = "res/framework_precompiled.zip";
 
 bool openView(const PlayerOptions& options)
 {
@@ -54,10 +60,30 @@ void addPlayerResources(const std::string& projectDir)
     files->addSearchPath(executable.parent_path().string());
 }
 
+// Each game keeps its own writable folder, named after the project folder, under the engine's default one: two
+// games never share their user defaults, their local database or the updater's storage.
+std::string saveFolder(const PlayerOptions& options)
+{
+    if (!options.saveDir.empty()) return options.saveDir;
+    std::error_code error;
+    fs::path project = fs::weakly_canonical(options.projectDir, error);
+    if (!project.has_filename()) project = project.parent_path();
+    std::string name = project.filename().string();
+    if (error || name.empty()) name = "project";
+    return CCFileUtils::sharedFileUtils()->getWritablePath() + name + "/";
+}
+
 ProjectConfig projectConfig(const PlayerOptions& options)
 {
     ProjectConfig config;
     config.setProjectDir(options.projectDir);
+    config.setWritablePath(saveFolder(options));
+    config.setWriteDebugLogToFile(options.logFile);
+    config.setShowConsole(options.console);
+    // A project without a framework archive is an ordinary game, not a failure: only one that is there gets read, and
+    // reported when it is damaged.
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    config.setLoadPrecompiledFramework(files->isFileExist(files->fullPathForFilename(kFrameworkArchive)));
     config.setFrameSize(CCSize(static_cast<float>(options.width), static_cast<float>(options.height)));
     return config;
 }
@@ -66,6 +92,8 @@ ProjectConfig projectConfig(const PlayerOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Script prints reach a pipe or a file line by line, in order with the log, and nothing is lost on a crash.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     PlayerOptions options;
     std::string error;
     if (!PlayerOptions::parse(argc, argv, &options, &error)) {
@@ -77,6 +105,8 @@ int main(int argc, char** argv)
     options.projectDir = fs::absolute(options.projectDir).lexically_normal().string();
     InputReplay replay;
     if (!options.input.empty() && !replay.load(options.input)) return 2;
+    TouchRecorder recorder;
+    if (!options.record.empty() && !recorder.open(options.record)) return 2;
     if (!openView(options)) {
         CCLog("qvplayer: no drawing surface could be created");
         return 1;
@@ -85,35 +115,36 @@ int main(int argc, char** argv)
     CCFileUtils::sharedFileUtils()->setResourceRoot(options.projectDir);
     addBuildOverlay(options.projectDir);
     addPlayerResources(options.projectDir);
-    CCDirector* director = CCDirector::sharedDirector();
-    director->setFixedDeltaTime(options.dt);
+    CCDirector::sharedDirector()->setFixedDeltaTime(options.dt);
+    if (!options.headless) recorder.attach(CCEGLView::sharedOpenGLView());
     CCDevice::setDPI(options.dpi);
 
-    PlayerApplication app;
-    app.setProjectConfig(projectConfig(options));
+    PlayerApplication app(!options.headless || options.watch);
+    const ProjectConfig config = projectConfig(options);
+    app.setProjectConfig(config);
+    LaunchLog log;
+    log.apply(config);
     app.setFrameLimit(options.frames);
-    app.setBeforeFrame([&](unsigned int frame) { replay.queueFrame(frame, director->getTouchInput()); });
-    bool screenshotTaken = false;
-    bool screenshotOk = true;
-    if (!options.screenshot.empty()) {
-        app.setAfterLastFrame([&] {
-            CCSize pixels = director->getWinSizeInPixels();
-            screenshotTaken = true;
-            screenshotOk = saveScreenshot(options.screenshot, static_cast<int>(pixels.width),
-                                          static_cast<int>(pixels.height));
-        });
-    }
+    ScreenshotPlan shots(options);
+    std::unique_ptr<ProjectWatcher> watcher;
+    if (options.watch) watcher.reset(new ProjectWatcher(options.projectDir));
+    app.setBeforeFrame([&](unsigned int frame) {
+        if (watcher && watcher->changed()) app.reload();
+        app.showNewScriptError();
+        CCDirector* current = CCDirector::sharedDirector();
+        replay.queueFrame(frame, current->getTouchInput());
+        recorder.setNextFrame(frame + 1);
+        shots.beforeFrame(frame, current);
+    });
     const int code = app.exitCode(app.run());
     app.applicationWillTerminate();
-    if (!options.screenshot.empty() && !screenshotTaken) {
-        CCLog("qvplayer: the game ended before its last frame, so no screenshot was written to %s",
-              options.screenshot.c_str());
-    }
+    const bool shotsOk = shots.finish();
+    recorder.detach();
     CCDirector::purgeSharedDirector();
     // Closing the script state frees what scripts still hold. LuaJIT keeps its heap outside malloc, where the leak
     // checker cannot see the pointers it holds.
     CCScriptEngineManager::purgeSharedManager();
     // The context is left to the process exit: ending it unloads the GL driver, whose own allocations would then
     // read as leaks.
-    return screenshotOk ? code : 1;
+    return shotsOk ? code : 1;
 }

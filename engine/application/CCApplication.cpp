@@ -33,13 +33,14 @@ void CCApplication::exit(int code)
 int CCApplication::run()
 {
     if (!applicationDidFinishLaunching()) return 1;
-    CCDirector* director = CCDirector::sharedDirector();
     using clock = std::chrono::steady_clock;
-    for (unsigned int frame = 0; !m_bExiting && !director->isEnding(); ++frame) {
+    for (unsigned int frame = 0; !m_bExiting && !CCDirector::sharedDirector()->isEnding(); ++frame) {
         clock::time_point start = clock::now();
-        CCEGLView* view = director->getOpenGLView();
+        CCEGLView* view = CCDirector::sharedDirector()->getOpenGLView();
         if (view && !view->isHeadless() && !view->pollEvents()) break;
         if (m_beforeFrame) m_beforeFrame(frame);
+        // The hook may have replaced the director (a game reloaded in place).
+        CCDirector* director = CCDirector::sharedDirector();
         if (lastFrame(frame) && m_afterLastFrame) director->setAfterDraw(m_afterLastFrame);
         director->mainLoop();
         if (lastFrame(frame)) break;

@@ -26,7 +26,8 @@ public:
 
     // 0 means no limit.
     void setFrameLimit(unsigned int frames) { m_uFrameLimit = frames; }
-    // Called before each frame with its number, counted from 0 (input replays queue their events here).
+    // Called before each frame with its number, counted from 0 (input replays queue their events here). It may purge
+    // and rebuild the shared director: the loop reads it again after the call.
     void setBeforeFrame(std::function<void(unsigned int)> hook) { m_beforeFrame = std::move(hook); }
     // Called after the last frame was drawn, while its pixels are still in the back buffer.
     void setAfterLastFrame(std::function<void()> hook) { m_afterLastFrame = std::move(hook); }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -35,11 +36,12 @@ bool parseCoordinate(const std::string& token, float* out)
     return true;
 }
 
+const char* const kPhaseNames[] = {"began", "moved", "ended", "cancelled"};
+
 bool parsePhase(const std::string& token, int* out)
 {
-    static const char* const names[] = {"began", "moved", "ended", "cancelled"};
     for (int phase = kCCTouchBegan; phase <= kCCTouchCancelled; ++phase) {
-        if (token == names[phase]) {
+        if (token == kPhaseNames[phase]) {
             *out = phase;
             return true;
         }
@@ -193,4 +195,13 @@ bool CCTouchInput::parseInputLine(const std::string& line, InputEvent* out)
     if (parseTokens(tokens, out)) return true;
     CCLog("CCTouchInput: malformed input line \"%s\"", withoutTrailingSpace(line).c_str());
     return false;
+}
+
+std::string CCTouchInput::formatInputLine(const InputEvent& event)
+{
+    if (event.phase < kCCTouchBegan || event.phase > kCCTouchCancelled) return std::string();
+    char line[96];
+    snprintf(line, sizeof line, "%d %s %d %.9g %.9g", event.frame, kPhaseNames[event.phase], event.id, event.x,
+             event.y);
+    return line;
 }

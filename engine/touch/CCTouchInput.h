@@ -59,6 +59,8 @@ public:
     // Reads one replay line "FRAME PHASE ID X Y" (PHASE one of began, moved, ended, cancelled). Blank lines and lines
     // starting with # give false quietly; any other line that does not parse gives false and a log line quoting it.
     static bool parseInputLine(const std::string& line, InputEvent* out);
+    // The replay line of an event, which parseInputLine reads back exactly; empty for a phase out of range.
+    static std::string formatInputLine(const InputEvent& event);
 
 private:
     struct Queued {

@@ -41,6 +41,10 @@ public:
     // Calls the script handler under the key with (a as "GB2Node", b as "GB2Node", collision as "GB2Collision").
     void callCollisionLua(GB2Node* a, GB2Node* b, GB2Collision* collision, const char* kind);
 
+    // Forgets every script handler, for a script state that is closed (a game reloaded in place); the native table
+    // stays.
+    void clearScriptHandlers() { m_script.clear(); }
+
     // The entries, for inspection: 0 / null when a key has none.
     int scriptHandlerForKey(const char* key) const;
     GB2ContactCallbackBase* callbackForKey(const char* key) const;

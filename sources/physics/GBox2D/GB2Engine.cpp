@@ -41,6 +41,14 @@ const char* touchName(int type)
 
 // The nodes of the world's bodies in body-list order, each retained so that a handler deleting nodes (or the whole
 // world) cannot free one under the walk.
+void warnMasslessBodies(b2World* world)
+{
+    for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody || body->GetMass() > 0) continue;
+        if (GB2Node* node = GB2Node::nodeForBody(body)) node->warnIfMassless();
+    }
+}
+
 std::vector<GB2Node*> retainedNodesOf(b2World* world)
 {
     std::vector<GB2Node*> nodes;
@@ -177,6 +185,7 @@ void GB2Engine::update(float dt)
 {
     b2World* world = getWorld();
     if (!world) return;
+    warnMasslessBodies(world);
     world->Step(dt, getVelocityIterations(), getPositionIterations());
     callScriptHandlerStep(dt);
     if (getHandleMode() != GB2HandleMode_Default) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -323,7 +324,7 @@ b2Fixture* GB2Node::addEdgeFrom(const b2Vec2& from, const b2Vec2& to)
     return createFixture(&definition);
 }
 
-b2Fixture* GB2Node::addBoxFrom(const b2Vec2& centre, const b2Vec2& corner)
+b2Fixture* GB2Node::addBoxFrom(const b2Vec2& centre, const b2Vec2& corner, float density)
 {
     const float halfWidth = std::fabs(corner.x - centre.x);
     const float halfHeight = std::fabs(corner.y - centre.y);
@@ -335,8 +336,32 @@ b2Fixture* GB2Node::addBoxFrom(const b2Vec2& centre, const b2Vec2& corner)
     box.SetAsBox(halfWidth, halfHeight, centre, 0);
     b2FixtureDef definition;
     definition.shape = &box;
-    definition.density = 0;
+    definition.density = density;
     return createFixture(&definition);
+}
+
+b2Fixture* GB2Node::addCircleAt(const b2Vec2& centre, float radius, float density)
+{
+    if (!(radius > 0)) {
+        CCLog("GB2Node::addCircleAt: the radius must be positive; no circle added");
+        return nullptr;
+    }
+    b2CircleShape circle;
+    circle.m_p = centre;
+    circle.m_radius = radius;
+    b2FixtureDef definition;
+    definition.shape = &circle;
+    definition.density = density;
+    return createFixture(&definition);
+}
+
+void GB2Node::warnIfMassless()
+{
+    if (m_masslessWarned || !_body) return;
+    if (_body->GetType() != b2_dynamicBody || !_body->GetFixtureList() || _body->GetMass() > 0) return;
+    m_masslessWarned = true;
+    CCLog("GB2Node '%s': a dynamic body whose fixtures all have density 0 has no mass and never moves; give a "
+          "fixture a density (addBoxFrom and addCircleAt take one)", m_name.c_str());
 }
 
 void GB2Node::setCCPosition(const CCPoint& position)

@@ -116,8 +116,14 @@ public:
     b2Fixture* addFixture(b2FixtureDef* definition) { return createFixture(definition); }
     // Density-0 edge between two body points (metres).
     b2Fixture* addEdgeFrom(const b2Vec2& from, const b2Vec2& to);
-    // Density-0 box centred on centre with half extents |corner - centre|; nothing when either extent is 0.
-    b2Fixture* addBoxFrom(const b2Vec2& centre, const b2Vec2& corner);
+    // Box centred on centre with half extents |corner - centre|; nothing when either extent is 0. Density in kg/m2:
+    // a dynamic body needs some, or it has no mass and never moves.
+    b2Fixture* addBoxFrom(const b2Vec2& centre, const b2Vec2& corner, float density = 0);
+    // Circle of radius metres around centre (body coordinates); nothing when the radius is not positive.
+    b2Fixture* addCircleAt(const b2Vec2& centre, float radius, float density = 0);
+    // Logs once per node when its body is dynamic and has fixtures but no mass (all of them density 0): Box2D leaves
+    // such a body asleep where it is. The engine's update asks before each world step.
+    void warnIfMassless();
 
     // Position and motion.
     void setCCPosition(const CCPoint& position);       // needs a body
@@ -178,6 +184,7 @@ private:
     void changeFilters(const char* fixtureName, Change change);
 
     CCNode* m_ccNode = nullptr;
+    bool m_masslessWarned = false;
     bool m_deleteLater = false;
     bool m_needUpdate = true;
     b2World* m_world = nullptr;

@@ -192,6 +192,29 @@ TEST(TouchInputParseTest, ReadsReplayLines)
     }
 }
 
+// A written line reads back as the very event, fractions and large coordinates included; a phase out of range writes
+// nothing.
+TEST(TouchInputParseTest, WrittenLinesReadBackExactly)
+{
+    const InputEvent events[] = {{0, kCCTouchBegan, 0, 10, 20},
+                                 {12, kCCTouchMoved, 3, 0.1f, -1.0f / 3},
+                                 {70000, kCCTouchCancelled, 9, 16383.999f, 1e-7f}};
+    for (const InputEvent& event : events) {
+        const std::string line = CCTouchInput::formatInputLine(event);
+        SCOPED_TRACE(line);
+        InputEvent back;
+        ASSERT_TRUE(CCTouchInput::parseInputLine(line, &back));
+        EXPECT_EQ(back.frame, event.frame);
+        EXPECT_EQ(back.phase, event.phase);
+        EXPECT_EQ(back.id, event.id);
+        EXPECT_EQ(back.x, event.x);
+        EXPECT_EQ(back.y, event.y);
+    }
+    InputEvent bad;
+    bad.phase = kCCTouchCancelled + 1;
+    EXPECT_EQ("", CCTouchInput::formatInputLine(bad));
+}
+
 TEST(TouchInputParseTest, SkipsBlankAndCommentLinesQuietly)
 {
     for (const char* line : {"", "   \t\r", "# frame phase id x y", "  #indented comment"}) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CCActionMove.h"
 #include "CCNode.h"
@@ -279,4 +280,48 @@ TEST_F(PhysicsNodeTest, TheDisplayNodeIsNeverAddedBelowItself)
         EXPECT_EQ(layer, display->getParent());
     }
     EXPECT_TRUE(log.contains("the parent is the display node or lies below it"));
+}
+
+// Box2D leaves a dynamic body without mass asleep where it is; the first step names such a body once, and the box and
+// circle helpers give their fixture the density they are handed.
+TEST_F(PhysicsNodeTest, MasslessDynamicBodiesAreNamedOnceAndDensityMakesThemFall)
+{
+    struct Case {
+        const char* name;
+        b2BodyType type;
+        bool circle;
+        float density;
+        bool warned, falls;
+    } cases[] = {
+        {"BoxNoDensity", b2_dynamicBody, false, 0, true, false},
+        {"CircleNoDensity", b2_dynamicBody, true, 0, true, false},
+        {"BoxWithDensity", b2_dynamicBody, false, 1, false, true},
+        {"CircleWithDensity", b2_dynamicBody, true, 2, false, true},
+        {"StaticNoDensity", b2_staticBody, false, 0, false, false},
+    };
+    std::vector<GB2Node*> nodes;
+    for (const Case& c : cases) {
+        GB2Node* node = GB2Node::createFromShapeNameandSprite(nullptr, c.type, nullptr);
+        node->setName(c.name);
+        b2Fixture* fixture = c.circle ? node->addCircleAt(b2Vec2(0, 0), 0.5f, c.density)
+                                      : node->addBoxFrom(b2Vec2(0, 0), b2Vec2(0.5f, 0.5f), c.density);
+        ASSERT_NE(nullptr, fixture) << c.name;
+        EXPECT_FLOAT_EQ(c.density, fixture->GetDensity()) << c.name;
+        node->setPhysicsPosition(b2Vec2(static_cast<float>(nodes.size()) * 3, 10));
+        nodes.push_back(node);
+    }
+    step(30);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Case& c = cases[i];
+        size_t warnings = 0;
+        for (const std::string& line : log.lines()) {
+            if (line.find(std::string("'") + c.name + "'") != std::string::npos &&
+                line.find("no mass") != std::string::npos) {
+                ++warnings;
+            }
+        }
+        EXPECT_EQ(c.warned ? 1u : 0u, warnings) << c.name << "\n" << log.joined();
+        EXPECT_EQ(c.falls, nodes[i]->physicsPosition().y < 9) << c.name;
+    }
+    EXPECT_EQ(nullptr, GB2Node::createWithNode(nullptr)->addCircleAt(b2Vec2(0, 0), 0)) << "a circle needs a radius";
 }
