@@ -71,7 +71,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 26 */ {"EffectNodeExtension", nullptr},
     /* 27 */ {"EffectAideExtension", nullptr},
     /* 28 */ {"CCTransitionExtension", nullptr},
-    /* 29 */ {"PluginEffectNodesExtension", nullptr},
+    /* 29 */ {"PluginEffectNodesExtension", tolua_PluginEffectNodesExtension_open},
     /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
     /* 31 */ {"PluginVoidArrayExtension", nullptr},
     /* 32 */ {"PluginGifExtension", tolua_PluginGifExtension_open},

@@ -42,6 +42,18 @@ void addBuildOverlay(const std::string& projectDir)
     if (fs::is_directory(overlay, error)) CCFileUtils::sharedFileUtils()->addSearchPath(overlay.string());
 }
 
+// The player's own resources (res/plg/... beside the executable) come after the project, so a game that ships a file
+// of the same name uses its own: the project folder is searched first, then the executable's folder.
+void addPlayerResources(const std::string& projectDir)
+{
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    CCFileUtils* files = CCFileUtils::sharedFileUtils();
+    files->addSearchPath(fs::absolute(projectDir, error).string());
+    files->addSearchPath(executable.parent_path().string());
+}
+
 ProjectConfig projectConfig(const PlayerOptions& options)
 {
     ProjectConfig config;
@@ -69,6 +81,7 @@ int main(int argc, char** argv)
 
     CCFileUtils::sharedFileUtils()->setResourceRoot(options.projectDir);
     addBuildOverlay(options.projectDir);
+    addPlayerResources(options.projectDir);
     CCDirector* director = CCDirector::sharedDirector();
     director->setFixedDeltaTime(options.dt);
     CCDevice::setDPI(options.dpi);
