@@ -71,12 +71,15 @@ def main():
     write_png("i/laser/noise.png", 64, 64, lambda x, y: grey(n1(x, y)))
     write_png("i/laser/noise2.png", 64, 64, lambda x, y: grey(n2(x, y)))
 
-    # A lightning segment: a thin hot core in a wide glow, across the picture's height.
+    # A lightning segment, drawn on a quad eight times its size: a hot core along the middle eighth of the picture in
+    # a wide glow that fades towards the edges, so that neighbouring segments blend into one stroke.
     def segment(x, y):
-        d = abs(y - 15.5) / 16
-        a = min(1.0, math.exp(-(d / 0.08) ** 2) + 0.5 * math.exp(-(d / 0.35) ** 2))
+        u, v = (x + 0.5) / 64, (y + 0.5) / 64
+        du = max(0.0, abs(u - 0.5) - 1 / 16)
+        d = math.hypot(du, v - 0.5)
+        a = min(1.0, math.exp(-(d / 0.012) ** 2) + 0.45 * math.exp(-(d / 0.08) ** 2))
         return (220, 230, 255, 255 * a)
-    write_png("i/lightingSeg.png", 32, 32, segment)
+    write_png("i/lightingSeg.png", 64, 64, segment)
 
     # The soft-shadow objects' own picture: a plain light surface.
     write_png("i/2DSoftShadow.png", 8, 8, lambda x, y: (235, 225, 200, 255))
