@@ -72,6 +72,8 @@ public:
 
 // A closed outline.
 struct Cpolygon {
+    void addPoint(const CCPoint& p) { m_pointList.push_back(p); }
+    int getPointCount() const { return static_cast<int>(m_pointList.size()); }
     std::vector<CCPoint> m_pointList;
 };
 
