@@ -15,4 +15,5 @@ return {
     "scenefile",
     "dialog",
     "widgets",
+    "effects",
 }
