@@ -32,3 +32,10 @@ qv_player_test(app_player_showcase CODE 0
        --screenshot ${CMAKE_BINARY_DIR}/tests/app_showcase.png
   EXPECT "showcase: Colour layers"
   REJECT "stack traceback")
+
+# The effects collection screen opens, takes its touches and returns to the menu without a script error.
+qv_player_test(app_player_showcase_effects CODE 0
+  ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 50
+       --input ${QV_PLAYER_TEST_DATA}/showcase-effects.txt
+  EXPECT "showcase: Effects collection"
+  REJECT "LUA ERROR")
