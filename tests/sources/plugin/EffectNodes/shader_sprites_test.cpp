@@ -3,6 +3,7 @@
 #include "CCRenderTexture.h"
 #include "EffectNodesTestSupport.h"
 #include "TestSupport.h"
+#include "sources/plugin/EffectNodes/CGLProgramWithUnifos.h"
 #include "sources/plugin/EffectNodes/CcolorAdjustSprite.h"
 #include "sources/plugin/EffectNodes/CghostSprite.h"
 #include "sources/plugin/EffectNodes/ChalfLaser.h"
@@ -40,6 +41,23 @@ TEST_F(ShaderSpritesTest, ColourAdjustTurnsTheHue)
         EXPECT_TRUE(colorNear(pixelAt(50, 50), c.expected, 3)) << c.dH << " " << c.dS << " " << c.dL;
         EXPECT_TRUE(colorNear(pixelAt(70, 70), ccc4(0, 0, 0, 0)));
     }
+}
+
+TEST_F(ShaderSpritesTest, UniformsNeverAttachedAreIgnoredAndReportedOnce)
+{
+    CGLProgramWithUnifos* program =
+        CGLProgramWithUnifos::create(nullptr, "res/plg/en/s/colorAdjust.fsh", {"u_dH", "u_dS", "u_dL"});
+    ASSERT_NE(program, nullptr);
+    EXPECT_GE(program->getUniform("u_dH"), 0);
+    program->use();
+    LogCapture log;
+    // A typo must not land on whatever uniform has location 0.
+    program->passUnifoValue1f("u_dh", 0.5f);
+    program->passUnifoValue1f("u_dh", 0.5f);
+    EXPECT_EQ(program->getUniform("u_dh"), -1);
+    EXPECT_EQ(log.lines().size(), 1u) << log.joined();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(CGLProgramWithUnifos::create(nullptr, "res/plg/en/s/none.fsh", {}), nullptr);
 }
 
 TEST_F(ShaderSpritesTest, MissingPictureFailsInit)
