@@ -69,7 +69,9 @@ TEST_F(BreakSpriteTest, CrackGridsByDistanceFromThePoint)
         int remaining = 0;
         for (const CIDquad& q : sprite->getQuads()) remaining += !q.m_isRemoved;
         EXPECT_EQ(remaining, c.quads) << c.name;
-        if (c.triangles >= 0) EXPECT_EQ(static_cast<int>(sprite->getTris().size()), c.triangles) << c.name;
+        if (c.triangles >= 0) {
+            EXPECT_EQ(static_cast<int>(sprite->getTris().size()), c.triangles) << c.name;
+        }
         EXPECT_EQ(sprite->getMesh()->getTriangleCount(), static_cast<int>(sprite->getTris().size())) << c.name;
         EXPECT_EQ(sprite->getMeshWire()->getLineCount(), 3 * static_cast<int>(sprite->getTris().size())) << c.name;
     }
@@ -139,8 +141,11 @@ TEST_F(BreakSpriteTest, PiecesFallOnceTheirDelayHasPassed)
     fall->update(0.5f);   // one second
     for (size_t i = 0; i < before.size(); ++i) {
         const Ctri& tri = sprite->getTris()[i];
-        if (tri.m_fallOffDelay < 0.5f) EXPECT_LT(tri.m_pos[0].y, before[i]) << i;
-        else if (tri.m_fallOffDelay >= 1) EXPECT_EQ(tri.m_pos[0].y, before[i]) << i;
+        if (tri.m_fallOffDelay < 0.5f) {
+            EXPECT_LT(tri.m_pos[0].y, before[i]) << i;
+        } else if (tri.m_fallOffDelay >= 1) {
+            EXPECT_EQ(tri.m_pos[0].y, before[i]) << i;
+        }
     }
 }
 
@@ -168,7 +173,9 @@ int mainBoltLength(const ClightningBoltSprite* bolt, CCPoint* from, CCPoint* to)
     int count = 0;
     const ClineSeg* last = nullptr;
     for (const ClineSeg* seg = bolt->getHeadSeg(); seg;) {
-        if (last) EXPECT_EQ(seg->startPoint, last->endPoint);
+        if (last) {
+            EXPECT_EQ(seg->startPoint, last->endPoint);
+        }
         last = seg;
         ++count;
         const ClineSeg* next = nullptr;
@@ -201,7 +208,9 @@ TEST_F(LightningTest, GenerationsBySegmentLength)
         int branches = 0;
         for (int i = 0; i < bolt->getSegCount(); ++i) branches += bolt->getSegByIndex(i)->branchID > 0;
         // The first split always branches.
-        if (c.generations > 0) EXPECT_GT(branches, 0) << c.length;
+        if (c.generations > 0) {
+            EXPECT_GT(branches, 0) << c.length;
+        }
         EXPECT_EQ(bolt->getMesh()->getTriangleCount(), 2 * bolt->getSegCount());
     }
 }

@@ -170,8 +170,11 @@ TEST_F(SoftShadowTest, RootDarkensBehindTheObjectAndDarknessZeroShowsNone)
         EXPECT_FLOAT_EQ(s.obj->getOneDivObjCount(), 1);
         const ccColor4B front = pixelAt(80, 128), behind = pixelAt(200, 128), object = pixelAt(128, 128);
         EXPECT_GT(front.r, 240) << darkness;
-        if (darkness > 0) EXPECT_LT(behind.r, 100) << "umbra";
-        else EXPECT_GT(behind.r, 240) << "no shadow";
+        if (darkness > 0) {
+            EXPECT_LT(behind.r, 100) << "umbra";
+        } else {
+            EXPECT_GT(behind.r, 240) << "no shadow";
+        }
         EXPECT_GT(object.r, 200) << "the object itself is drawn over its shadow";
     }
 }

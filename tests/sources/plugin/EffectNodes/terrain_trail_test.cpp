@@ -37,7 +37,9 @@ TEST_F(TerrainTest, HillsThroughAlternatingControlPoints)
         const float amplitude = std::min(c.height * 0.8f, step * 0.7f);
         for (size_t i = 0; i < controls.size(); ++i) {
             EXPECT_LE(std::fabs(controls[i].y - c.height), amplitude + 1e-3) << i;
-            if (i > 0) EXPECT_LE((controls[i].y - c.height) * (controls[i - 1].y - c.height), 0) << i;
+            if (i > 0) {
+                EXPECT_LE((controls[i].y - c.height) * (controls[i - 1].y - c.height), 0) << i;
+            }
         }
         // Every cell of the three bands is two triangles of its own four corners.
         const size_t cells = 3 * (c.columns - 1);
