@@ -2,6 +2,7 @@
 
 #include "CCFileUtils.h"
 #include "CCLog.h"
+#include "CCNotificationCenter.h"
 #include "ccMacros.h"
 #include "ccShaders.h"
 
@@ -18,20 +19,32 @@ CGLProgramWithUnifos* CGLProgramWithUnifos::create(const char* vertexFile, const
     return program;
 }
 
+CGLProgramWithUnifos::~CGLProgramWithUnifos()
+{
+    CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, "event_come_to_foreground");
+}
+
 bool CGLProgramWithUnifos::initWithFiles(const char* vertexFile, const char* fragmentFile)
 {
     CCFileUtils* files = CCFileUtils::sharedFileUtils();
-    std::string vertexSource = ccPositionTextureColor_vert;
-    std::string fragmentSource;
-    if (vertexFile && !files->readFile(files->fullPathForFilename(vertexFile), vertexSource)) {
+    m_vertexSource = ccPositionTextureColor_vert;
+    if (vertexFile && !files->readFile(files->fullPathForFilename(vertexFile), m_vertexSource)) {
         CCLog("CGLProgramWithUnifos: cannot read %s", vertexFile);
         return false;
     }
-    if (!fragmentFile || !files->readFile(files->fullPathForFilename(fragmentFile), fragmentSource)) {
+    if (!fragmentFile || !files->readFile(files->fullPathForFilename(fragmentFile), m_fragmentSource)) {
         CCLog("CGLProgramWithUnifos: cannot read %s", fragmentFile ? fragmentFile : "(null)");
         return false;
     }
-    if (!initWithVertexShaderByteArray(vertexSource.c_str(), fragmentSource.c_str())) return false;
+    if (!build()) return false;
+    CCNotificationCenter::sharedNotificationCenter()->addObserver(
+        this, callfuncO_selector(CGLProgramWithUnifos::onContextRecreated), "event_come_to_foreground", nullptr);
+    return true;
+}
+
+bool CGLProgramWithUnifos::build()
+{
+    if (!initWithVertexShaderByteArray(m_vertexSource.c_str(), m_fragmentSource.c_str())) return false;
     addAttribute(kCCAttributeNamePosition, 0);
     addAttribute(kCCAttributeNameColor, 1);
     addAttribute(kCCAttributeNameTexCoord, 2);
@@ -39,6 +52,16 @@ bool CGLProgramWithUnifos::initWithFiles(const char* vertexFile, const char* fra
     updateUniforms();
     return true;
 }
+
+bool CGLProgramWithUnifos::rebuild()
+{
+    reset();
+    if (!build()) return false;
+    for (auto& entry : m_unifoMap) entry.second = getUniformLocationForName(entry.first.c_str());
+    return true;
+}
+
+void CGLProgramWithUnifos::onContextRecreated(CCObject*) { rebuild(); }
 
 void CGLProgramWithUnifos::attachUniform(const std::string& name)
 {

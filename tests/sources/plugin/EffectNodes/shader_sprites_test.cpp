@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CCNotificationCenter.h"
 #include "CCRenderTexture.h"
 #include "EffectNodesTestSupport.h"
 #include "TestSupport.h"
@@ -58,6 +59,22 @@ TEST_F(ShaderSpritesTest, UniformsNeverAttachedAreIgnoredAndReportedOnce)
     EXPECT_EQ(log.lines().size(), 1u) << log.joined();
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_EQ(CGLProgramWithUnifos::create(nullptr, "res/plg/en/s/none.fsh", {}), nullptr);
+}
+
+TEST_F(ShaderSpritesTest, ProgramsAreBuiltAgainAfterTheContextIsRecreated)
+{
+    CcolorAdjustSprite* sprite =
+        CcolorAdjustSprite::create(solidPicture("red-again.png", 16, 16, ccc4(255, 0, 0, 255)).c_str());
+    ASSERT_NE(sprite, nullptr);
+    sprite->retain();
+    sprite->setPosition(CCPoint(50, 50));
+    sprite->setDH(1.0f / 3);
+    ASSERT_TRUE(recreateContextAndReload());
+    CCNotificationCenter::sharedNotificationCenter()->postNotification("event_come_to_foreground");
+    resetGLState();
+    sprite->visit();
+    EXPECT_TRUE(colorNear(pixelAt(50, 50), ccc4(0, 255, 0, 255), 3));
+    sprite->release();
 }
 
 TEST_F(ShaderSpritesTest, MissingPictureFailsInit)
