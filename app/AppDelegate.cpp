@@ -31,6 +31,9 @@ void configureDirector()
     director->setProjection(kCCDirectorProjection2D);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60);
+    // The frame loop runs from the first frame, scene or not: a main script may only schedule work (an update check's
+    // message pump, a timer) before it shows anything.
+    director->startAnimation();
 }
 
 // Set through the Lua API rather than pasted into script text, so a path with a quote stays a plain string.

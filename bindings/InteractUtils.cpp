@@ -113,7 +113,11 @@ const char* InteractUtils::keep(const char* text, size_t length)
 
 const char* InteractUtils::luaGetVarString(const char* file, const char* name)
 {
-    lua_State* L = state();
+    return luaGetVarString(state(), file, name);
+}
+
+const char* InteractUtils::luaGetVarString(lua_State* L, const char* file, const char* name)
+{
     if (!runFile(L, file)) return nullptr;
     const int top = lua_gettop(L);
     lua_getglobal(L, name ? name : "");
@@ -126,7 +130,11 @@ const char* InteractUtils::luaGetVarString(const char* file, const char* name)
 
 const char* InteractUtils::luaGetVarOneOfTable(const char* file, const char* tableName, const char* key)
 {
-    lua_State* L = state();
+    return luaGetVarOneOfTable(state(), file, tableName, key);
+}
+
+const char* InteractUtils::luaGetVarOneOfTable(lua_State* L, const char* file, const char* tableName, const char* key)
+{
     if (!runFile(L, file)) return nullptr;
     const int top = lua_gettop(L);
     lua_getglobal(L, tableName ? tableName : "");
@@ -143,7 +151,11 @@ const char* InteractUtils::luaGetVarOneOfTable(const char* file, const char* tab
 
 const char* InteractUtils::luaGetVarTable(const char* file, const char* tableName)
 {
-    lua_State* L = state();
+    return luaGetVarTable(state(), file, tableName);
+}
+
+const char* InteractUtils::luaGetVarTable(lua_State* L, const char* file, const char* tableName)
+{
     if (!runFile(L, file)) return nullptr;
     const int top = lua_gettop(L);
     lua_getglobal(L, tableName ? tableName : "");
@@ -163,7 +175,12 @@ const char* InteractUtils::luaGetVarTable(const char* file, const char* tableNam
 
 void InteractUtils::luaCallFunctionP(const char* file, const char* functionName, CCArray* values, CCArray* types)
 {
-    lua_State* L = state();
+    luaCallFunctionP(state(), file, functionName, values, types);
+}
+
+void InteractUtils::luaCallFunctionP(lua_State* L, const char* file, const char* functionName, CCArray* values,
+                                     CCArray* types)
+{
     runFile(L, file);
     const int top = lua_gettop(L);
     callPushed(L, pushCall(L, functionName, values, types), 0);
@@ -173,7 +190,12 @@ void InteractUtils::luaCallFunctionP(const char* file, const char* functionName,
 const char* InteractUtils::luaCallFunctionPR(const char* file, const char* functionName, CCArray* values,
                                              CCArray* types)
 {
-    lua_State* L = state();
+    return luaCallFunctionPR(state(), file, functionName, values, types);
+}
+
+const char* InteractUtils::luaCallFunctionPR(lua_State* L, const char* file, const char* functionName,
+                                             CCArray* values, CCArray* types)
+{
     if (!runFile(L, file)) return nullptr;
     const int top = lua_gettop(L);
     const char* result = nullptr;

@@ -6,6 +6,7 @@
 #include "CCObject.h"
 
 class CCArray;
+struct lua_State;
 
 // Script files and global script functions reached from scripts (bound as InteractUtils) and from native code, on
 // the default script engine's state. Render thread only.
@@ -42,6 +43,15 @@ public:
     void luaCallFunctionP(const char* file, const char* functionName, CCArray* values, CCArray* types);
     // As luaCallFunctionP with one result, returned as text (null when it is neither a string nor a number).
     const char* luaCallFunctionPR(const char* file, const char* functionName, CCArray* values, CCArray* types);
+
+    // The same on the thread L, the forms bound for scripts: a script calls them on its own thread (a coroutine's
+    // inside a coroutine), so that an error of the call ends that coroutine's resume like any other error.
+    const char* luaGetVarString(lua_State* L, const char* file, const char* name);
+    const char* luaGetVarOneOfTable(lua_State* L, const char* file, const char* tableName, const char* key);
+    const char* luaGetVarTable(lua_State* L, const char* file, const char* tableName);
+    void luaCallFunctionP(lua_State* L, const char* file, const char* functionName, CCArray* values, CCArray* types);
+    const char* luaCallFunctionPR(lua_State* L, const char* file, const char* functionName, CCArray* values,
+                                  CCArray* types);
 
 private:
     InteractUtils() = default;

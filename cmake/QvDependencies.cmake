@@ -1,4 +1,4 @@
-# Every dependency comes from Debian's packages (tools/install-deps).
+# Every dependency comes from Debian's packages (tools/install-deps); Box2D from its source package (QvBox2D.cmake).
 find_package(PkgConfig REQUIRED)
 # Scripts run on the Lua 5.1 interpreter, or with QV_LUAJIT on LuaJIT (the same C API; Debian's libluajit-5.1-dev).
 option(QV_LUAJIT "Run scripts on LuaJIT instead of the Lua 5.1 interpreter" OFF)
@@ -8,9 +8,10 @@ else()
   set(QV_LUA_PACKAGE lua5.1)
 endif()
 pkg_check_modules(QVDEP REQUIRED IMPORTED_TARGET
-  ${QV_LUA_PACKAGE} egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 libcurl sqlite3 box2d libgif)
+  ${QV_LUA_PACKAGE} egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 libcurl sqlite3 libgif)
 find_package(Threads REQUIRED)
 
 add_library(qv_deps INTERFACE)
-target_link_libraries(qv_deps INTERFACE PkgConfig::QVDEP Threads::Threads ${CMAKE_DL_LIBS})
+include(${CMAKE_CURRENT_LIST_DIR}/QvBox2D.cmake)
+target_link_libraries(qv_deps INTERFACE PkgConfig::QVDEP qv::box2d Threads::Threads ${CMAKE_DL_LIBS})
 add_library(qv::deps ALIAS qv_deps)

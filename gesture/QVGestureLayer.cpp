@@ -1,5 +1,7 @@
 #include "gesture/QVGestureLayer.h"
 
+#include <chrono>
+
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "CCTouchDispatcher.h"
@@ -16,7 +18,19 @@ const int kGesturePriority = -10000;
 // A touch lasting longer than this is a stroke or a long press, never a tap.
 const long long kLongestTapMs = 199;
 // How long a first tap waits for a second one.
-const float kDoubleTapWindow = 0.2f;
+const long long kDoubleTapWindowMs = 200;
+
+long long monotonicMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QVGestureLayer::Clock& layerClock()
+{
+    static QVGestureLayer::Clock clock = monotonicMilliseconds;
+    return clock;
+}
 
 }  // namespace
 
@@ -77,7 +91,7 @@ void QVGestureLayer::callbackGesture(int kind) { LuaHandlerCall::call(m_strokeSc
 void QVGestureLayer::onEnter()
 {
     // Scheduled here rather than in init: a cleanup on removal stops it, and the layer may be added again.
-    schedule(schedule_selector(QVGestureLayer::advanceClock));
+    schedule(schedule_selector(QVGestureLayer::checkWaitingTap));
     CCLayer::onEnter();
 }
 
@@ -86,9 +100,19 @@ void QVGestureLayer::registerWithTouchDispatcher()
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, kGesturePriority, false);
 }
 
-long long QVGestureLayer::MilliSecondNow() const { return static_cast<long long>(m_clockSeconds * 1000.0); }
+long long QVGestureLayer::MilliSecondNow() const { return layerClock()(); }
 
-void QVGestureLayer::advanceClock(float dt) { m_clockSeconds += dt; }
+QVGestureLayer::Clock QVGestureLayer::setClock(Clock clock)
+{
+    const Clock previous = layerClock();
+    layerClock() = clock ? clock : monotonicMilliseconds;
+    return previous;
+}
+
+void QVGestureLayer::checkWaitingTap(float)
+{
+    if (m_tapPending && MilliSecondNow() - m_pendingTapTime >= kDoubleTapWindowMs) Click();
+}
 
 bool QVGestureLayer::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
@@ -105,15 +129,23 @@ void QVGestureLayer::ccTouchMoved(CCTouch* touch, CCEvent* event)
 
 void QVGestureLayer::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
-    m_tapPoint = touch->getLocationInView();
-    if (MilliSecondNow() - m_touchStartTime > kLongestTapMs) {
+    const long long now = MilliSecondNow();
+    const CCPoint point = touch->getLocationInView();
+    m_tapPoint = point;
+    if (now - m_touchStartTime > kLongestTapMs) {
         FingerJudge();
-    } else if (!m_tapPending) {
-        scheduleOnce(schedule_selector(QVGestureLayer::Click), kDoubleTapWindow);
-        m_tapPending = true;
-        return;
-    } else {
+    } else if (m_tapPending && now - m_pendingTapTime < kDoubleTapWindowMs) {
         DoubleClick();
+    } else {
+        // A tap whose window has passed (its frame has not come, the director being paused) is reported first; its
+        // handler may remove and free the layer, so the retain keeps it until this tap is stored.
+        retain();
+        if (m_tapPending) Click();
+        m_tapPending = true;
+        m_pendingTapPoint = point;
+        m_pendingTapTime = now;
+        release();
+        return;
     }
     DoSomething();
     CCLayer::ccTouchEnded(touch, event);
@@ -121,24 +153,22 @@ void QVGestureLayer::ccTouchEnded(CCTouch* touch, CCEvent* event)
 
 void QVGestureLayer::ccTouchCancelled(CCTouch* touch, CCEvent* event)
 {
-    // The waiting tap's timer goes too, so that the next first tap gets its whole window.
-    unschedule(schedule_selector(QVGestureLayer::Click));
+    // The waiting tap goes too, so that the next first tap gets its whole window.
     m_tapPending = false;
     m_recordedPoints.clear();
     CCLayer::ccTouchCancelled(touch, event);
 }
 
-void QVGestureLayer::Click(float)
+void QVGestureLayer::Click()
 {
-    if (!m_tapPending) return;
     m_kind = E_INPUT_SINGLE_TAP;
     m_tapPending = false;
+    m_tapPoint = m_pendingTapPoint;
     DoSomething();
 }
 
 void QVGestureLayer::DoubleClick()
 {
-    unschedule(schedule_selector(QVGestureLayer::Click));
     m_tapPending = false;
     m_kind = E_INPUT_DOUBLE_TAP;
 }

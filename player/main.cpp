@@ -72,6 +72,9 @@ int main(int argc, char** argv)
         fprintf(stderr, "qvplayer: %s\n%s\n", error.c_str(), PlayerOptions::usage());
         return 2;
     }
+    // Every path the launch derives from the folder (the startup file, the script search paths) is then absolute too,
+    // whatever the working directory becomes later.
+    options.projectDir = fs::absolute(options.projectDir).lexically_normal().string();
     InputReplay replay;
     if (!options.input.empty() && !replay.load(options.input)) return 2;
     if (!openView(options)) {

@@ -30,12 +30,7 @@ QVCheckBox::QVCheckBox()
 
 bool QVCheckBox::init()
 {
-    if (!CCNodeRGBA::init()) return false;
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-    setAnchorPoint(kQVWidgetDefaultAnchor);
-    setContentSize(kQVWidgetDefaultSize);
-    return true;
+    return initWidgetNode(this);
 }
 
 void QVCheckBox::centre(CCSprite* image)

@@ -86,6 +86,11 @@ void QVLongClickableProtocol::resetLongClick()
 void QVLongClickableProtocol::onLongClickUpdate(float dt)
 {
     if (!m_tracking || !m_longClickEnabled || !m_widget) return;
+    // A widget taken out of its window (by its began handler, say) no longer follows the touch.
+    if (!m_widget->getThisObject() || !m_widget->getThisObject()->isRunning() || !m_widget->window()) {
+        resetLongClick();
+        return;
+    }
     if (m_elapsed <= kLongClickDelay) {
         m_elapsed += dt;
         return;

@@ -143,7 +143,7 @@ bool QVScale9Sprite::initWithBatchNode(CCSpriteBatchNode* batch, const CCRect& r
                                        const CCRect& capInsets)
 {
     if (batch) {
-        updateWithBatchNode(batch, rect, rotated, capInsets);
+        if (!updateWithBatchNode(batch, rect, rotated, capInsets)) return false;
         setAnchorPoint(CCPoint(0.5f, 0.5f));
     }
     m_positionsDirty = true;
@@ -201,6 +201,12 @@ bool QVScale9Sprite::updateWithBatchNode(CCSpriteBatchNode* batch, const CCRect&
                                          const CCRect& capInsets)
 {
     if (!batch) return false;
+    // The batch becomes this node's child: one that another node holds (another nine-slice sprite's) is refused
+    // rather than added a second time, which the engine stops on.
+    if (batch->getParent() && batch->getParent() != this) {
+        CCLog("QVScale9Sprite: the sprite batch already has a parent; give each nine-slice sprite its own batch");
+        return false;
+    }
     const GLubyte opacity = m_opacity;
     const ccColor3B color = m_color;
 

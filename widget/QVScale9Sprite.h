@@ -55,7 +55,8 @@ public:
     virtual bool initWithTexture(CCTexture2D* texture);
     virtual bool initWithTexture(CCTexture2D* texture, const CCRect& capInsets);
 
-    // Rebuilds the nine pieces from the batch's texture.
+    // Rebuilds the nine pieces from the batch's texture. False, changing nothing, for a null batch or one that another
+    // node has as its child (initWithBatchNode then fails too).
     virtual bool updateWithBatchNode(CCSpriteBatchNode* batch, const CCRect& rect, bool rotated,
                                      const CCRect& capInsets);
     // The frame's picture with default insets and margins 0; the content size becomes the frame's size.

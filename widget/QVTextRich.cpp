@@ -55,12 +55,7 @@ QVTextRich::~QVTextRich() = default;
 
 bool QVTextRich::init()
 {
-    if (!CCNodeRGBA::init()) return false;
-    setCascadeColorEnabled(true);
-    setCascadeOpacityEnabled(true);
-    setAnchorPoint(kQVWidgetDefaultAnchor);
-    setContentSize(kQVWidgetDefaultSize);
-    return true;
+    return initWidgetNode(this);
 }
 
 void QVTextRich::pushAtlasLine() { m_pendingLines.emplace_back(); }

@@ -1,8 +1,11 @@
 #include "widget/QVWidget.h"
 
+#include <string>
 #include <vector>
 
+#include "CCArray.h"
 #include "CCNode.h"
+#include "CCNodeRGBA.h"
 #include "bindings/LuaHandlerCall.h"
 #include "widget/QVLongClickableProtocol.h"
 #include "widget/QVScriptArgs.h"
@@ -29,6 +32,30 @@ bool isTouchInside(CCNode* node, CCTouch* touch)
     CCPoint point = touch->getLocation();
     if (CCNode* parent = node->getParent()) point = parent->convertToNodeSpace(point);
     return node->boundingBox().containsPoint(point);
+}
+
+CCObject* findWidgetIn(CCNode* root, const char* id)
+{
+    // No id finds nothing, not the first widget without one.
+    if (!id || !root->getChildren()) return nullptr;
+    const std::string wanted = id;
+    for (CCObject* object : root->getChildren()->data()) {
+        QVWidget* widget = dynamic_cast<QVWidget*>(object);
+        if (!widget) continue;
+        if (wanted == widget->getId()) return object;
+        if (CCObject* found = findWidgetIn(static_cast<CCNode*>(object), id)) return found;
+    }
+    return nullptr;
+}
+
+bool initWidgetNode(CCNodeRGBA* node)
+{
+    if (!node->CCNodeRGBA::init()) return false;
+    node->setCascadeColorEnabled(true);
+    node->setCascadeOpacityEnabled(true);
+    node->setAnchorPoint(kQVWidgetDefaultAnchor);
+    node->setContentSize(kQVWidgetDefaultSize);
+    return true;
 }
 
 QVWidget::~QVWidget() = default;
@@ -65,14 +92,17 @@ void QVWidget::interruptTouchCascade(CCTouch* touch, float duration)
     for (CCNode* node : chain) node->release();
 }
 
-void QVWidget::setLongClickTouchHandlerWidget(CCObject* node, int touchId)
+QVWidgetWindow* QVWidget::window()
 {
     for (CCNode* walk = m_thisObject; walk; walk = walk->getParent()) {
-        if (QVWidgetWindow* window = dynamic_cast<QVWidgetWindow*>(walk)) {
-            window->setLongClickTouchHandlerWidget(node, touchId);
-            return;
-        }
+        if (QVWidgetWindow* window = dynamic_cast<QVWidgetWindow*>(walk)) return window;
     }
+    return nullptr;
+}
+
+void QVWidget::setLongClickTouchHandlerWidget(CCObject* node, int touchId)
+{
+    if (QVWidgetWindow* enclosing = window()) enclosing->setLongClickTouchHandlerWidget(node, touchId);
 }
 
 void QVWidget::setOnTouchBeganListener(CCObject* target, SEL_WidgetTouchBegan function)

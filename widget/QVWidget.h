@@ -8,10 +8,13 @@
 #include "CCScriptHandler.h"
 
 class CCNode;
+class CCNodeRGBA;
 class CCTouch;
 
 namespace qvframework {
 namespace widget {
+
+class QVWidgetWindow;
 
 // A widget's answer to a touch that begins on it. Containers treat any non-zero answer as a capture; only a scroll
 // view tells the two apart: it takes a transient touch over once the finger travels, never a sustained one.
@@ -23,6 +26,14 @@ enum QVWidgetTouchModel {
 
 // True when the touch, in the node's parent's space, lies inside the node's bounding box (the click rule).
 bool isTouchInside(CCNode* node, CCTouch* touch);
+
+// The first widget below root, depth first in child order, whose identifier is id; a child that is not a widget hides
+// its subtree. Null when none matches.
+CCObject* findWidgetIn(CCNode* root, const char* id);
+
+// The start of a colour-node widget's init: the colour node's own init (not the widget's override), colour and
+// opacity cascading on, anchored at its centre, the default widget size.
+bool initWidgetNode(CCNodeRGBA* node);
 
 // Geometry every widget and container starts from.
 inline const CCPoint kQVWidgetDefaultAnchor(0.5f, 0.5f);
@@ -89,6 +100,8 @@ public:
     virtual void executeTouchEndedHandler(CCTouch* touch, float duration);
     virtual void executeTouchCancelledHandler(CCTouch* touch, float duration);
 
+    // The nearest enclosing widget window, or null when the widget is in none.
+    QVWidgetWindow* window();
     // Hands the rest of the touch to the nearest enclosing widget window (after a long click); no window, no effect.
     virtual void setLongClickTouchHandlerWidget(CCObject* node, int touchId);
 

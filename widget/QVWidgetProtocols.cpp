@@ -1,5 +1,7 @@
 #include "widget/QVWidgetProtocols.h"
 
+#include <climits>
+
 #include "CCDirector.h"
 #include "CCTouch.h"
 #include "bindings/LuaHandlerCall.h"
@@ -151,6 +153,12 @@ void QVPageChangeableProtocol::setOnPageChangedListener(CCObject* target, SEL_Pa
     m_target = target;
     m_function = function;
 }
+void QVPageChangeableProtocol::changePage(CCObject* sender, unsigned int page)
+{
+    if (page == m_currentPage) return;
+    m_currentPage = page;
+    executePageChangedHandler(sender, page);
+}
 void QVPageChangeableProtocol::executePageChangedHandler(CCObject* sender, unsigned int page)
 {
     if (m_target && m_function) (m_target->*m_function)(sender, page);
@@ -181,7 +189,9 @@ CCObject* QVDataSourceAdapterProtocol::executeDataSourceAdapterHandler(CCObject*
 CCObject* QVDataSourceAdapterProtocol::executeDataSourceAdapterScriptHandler(CCObject* reusableCell,
                                                                              unsigned int index)
 {
-    return LuaHandlerCall::callForObject<CCObject>(m_script.get(), "CCObject", {senderArg(reusableCell), index});
+    // An index past the last cell (all bits set) reaches the script as -1.
+    const LuaArg scriptIndex = index == UINT_MAX ? LuaArg(-1) : LuaArg(index);
+    return LuaHandlerCall::callForObject<CCObject>(m_script.get(), "CCObject", {senderArg(reusableCell), scriptIndex});
 }
 
 void QVTextRichClickableProtocol::setOnTextRichClickScriptHandler(int handler)

@@ -136,6 +136,9 @@ public:
     void executePageChangedScriptHandler(CCObject* sender, unsigned int page);
 
 protected:
+    // Reports the page when it differs from the one last reported, and remembers it.
+    void changePage(CCObject* sender, unsigned int page);
+
     unsigned int m_currentPage = 0;
 
 private:

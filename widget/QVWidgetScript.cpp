@@ -12,7 +12,7 @@ namespace {
 template <class T>
 void registerType(const char* name)
 {
-    CCLuaStack::registerScriptType(typeid(T), name);
+    registerWidgetScriptType(typeid(T), name);
 }
 
 int handlerArgument(lua_State* L, lua_Object function, const char* setter)
@@ -21,6 +21,11 @@ int handlerArgument(lua_State* L, lua_Object function, const char* setter)
 }
 
 }  // namespace
+
+void registerWidgetScriptType(const std::type_info& type, const char* name)
+{
+    CCLuaStack::registerScriptType(type, name);
+}
 
 bool registerWidgetScriptTypes()
 {

@@ -3,6 +3,8 @@
 
 #include <tolua++.h>
 
+#include <typeinfo>
+
 #include "widget/QVButton.h"
 #include "widget/QVCheckBox.h"
 #include "widget/QVColorView.h"
@@ -41,6 +43,8 @@ typedef qvframework::widget::QVLayoutableProtocol CLayoutableProtocol;
 
 // Names the script type of every widget class, so that senders reach handlers under their own type.
 bool registerWidgetScriptTypes();
+// Names the script type of one class.
+void registerWidgetScriptType(const std::type_info& type, const char* name);
 
 void setOnTouchBeganScriptHandler(CWidget* self, lua_State* L, lua_Object function);
 void setOnTouchMovedScriptHandler(CWidget* self, lua_State* L, lua_Object function);

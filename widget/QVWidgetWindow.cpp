@@ -15,22 +15,6 @@
 namespace qvframework {
 namespace widget {
 
-namespace {
-
-CCObject* findIn(CCNode* node, const std::string& id)
-{
-    if (!node->getChildren()) return nullptr;
-    for (CCObject* object : node->getChildren()->data()) {
-        QVWidget* widget = dynamic_cast<QVWidget*>(object);
-        if (!widget) continue;
-        if (id == widget->getId()) return object;
-        if (CCObject* found = findIn(static_cast<CCNode*>(object), id)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 QVWidgetWindow* QVWidgetWindow::create()
 {
     QVWidgetWindow* window = new QVWidgetWindow();
@@ -93,6 +77,8 @@ void QVWidgetWindow::unregisterDelegate()
     if (!m_registered) return;
     m_registered = false;
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
+    // The rest of the held touches will not come: what they hold goes now, or no later touch could be taken.
+    cancelHeldTouches();
 }
 
 void QVWidgetWindow::setTouchEnabled(bool enabled)
@@ -119,7 +105,7 @@ void QVWidgetWindow::setMultiTouchEnabled(bool enabled)
     setTouchEnabled(true);
 }
 
-CCObject* QVWidgetWindow::findWidgetById(const char* id) { return findIn(this, id ? id : ""); }
+CCObject* QVWidgetWindow::findWidgetById(const char* id) { return findWidgetIn(this, id); }
 
 bool QVWidgetWindow::canHitTest() { return m_touchEnabled && isVisible() && getChildrenCount() > 0; }
 
@@ -189,6 +175,8 @@ void QVWidgetWindow::deliver(Hold& slot, CCTouch* touch, Phase phase)
 {
     QVWidget* widget = slot.widget;
     if (!widget) return;
+    // A handler may end the window's registration, which drops the hold and its reference to the widget.
+    QVRetainGuard keep(widget->getThisObject());
     if (widget->isTouchInterrupted()) {
         if (!slot.longClicked) return;
         AfterLongClick& after = phase == kMoved ? m_afterMoved : phase == kEnded ? m_afterEnded : m_afterCancelled;
@@ -226,13 +214,26 @@ void QVWidgetWindow::cancelHeldTouches()
     }
 }
 
+void QVWidgetWindow::abandon(QVWidget* captured, CCTouch* touch)
+{
+    QVRetainGuard keep(captured->getThisObject());
+    captured->getThisObject()->release();  // the reference hitTest took for the hold
+    if (!captured->isTouchInterrupted()) captured->interruptTouchCascade(touch, 0);
+}
+
 bool QVWidgetWindow::ccTouchBegan(CCTouch* touch, CCEvent*)
 {
     if (m_isTouched || !canHitTest()) return m_modalable;
+    QVRetainGuard alive(this);
     QVWidget* captured = hitTest(touch, false);
     if (!captured) {
         drop(m_single);
         return m_modalable;
+    }
+    if (!m_registered) {
+        // The began handler ended the window's registration (touches off, another mode, out of the scene).
+        abandon(captured, touch);
+        return false;
     }
     hold(m_single, captured, touch);
     m_isTouched = true;
@@ -245,29 +246,32 @@ void QVWidgetWindow::ccTouchMoved(CCTouch* touch, CCEvent*)
     deliver(m_single, touch, kMoved);
 }
 
-void QVWidgetWindow::ccTouchEnded(CCTouch* touch, CCEvent*)
-{
-    if (m_single.touch && touch != m_single.touch) return;
-    QVRetainGuard alive(this);
-    deliver(m_single, touch, kEnded);
-    resetSingle();
-}
+void QVWidgetWindow::ccTouchEnded(CCTouch* touch, CCEvent*) { finishSingle(touch, kEnded); }
 
-void QVWidgetWindow::ccTouchCancelled(CCTouch* touch, CCEvent*)
+void QVWidgetWindow::ccTouchCancelled(CCTouch* touch, CCEvent*) { finishSingle(touch, kCancelled); }
+
+void QVWidgetWindow::finishSingle(CCTouch* touch, Phase phase)
 {
     if (m_single.touch && touch != m_single.touch) return;
     QVRetainGuard alive(this);
-    deliver(m_single, touch, kCancelled);
-    resetSingle();
+    // Taken out before the handlers run: the touch is over, so a handler that ends the registration (a click that
+    // turns touches off) has nothing left to cancel.
+    Hold ending = m_single;
+    m_single = Hold();
+    m_isTouched = false;
+    deliver(ending, touch, phase);
+    drop(ending);
 }
 
 void QVWidgetWindow::ccTouchesBegan(CCSet* touches, CCEvent*)
 {
+    QVRetainGuard alive(this);
     for (CCObject* object : *touches) {
         CCTouch* touch = static_cast<CCTouch*>(object);
         if (!m_multiTouchEnabled || !canHitTest() || m_multiTouchTargets.count(touch->getID())) continue;
         if (QVWidget* captured = hitTest(touch, true)) {
-            hold(m_multiTouchTargets[touch->getID()], captured, touch);
+            if (m_registered) hold(m_multiTouchTargets[touch->getID()], captured, touch);
+            else abandon(captured, touch);
             return;
         }
     }
@@ -282,34 +286,22 @@ void QVWidgetWindow::ccTouchesMoved(CCSet* touches, CCEvent*)
     }
 }
 
-void QVWidgetWindow::ccTouchesEnded(CCSet* touches, CCEvent*)
-{
-    QVRetainGuard alive(this);
-    for (CCObject* object : *touches) {
-        CCTouch* touch = static_cast<CCTouch*>(object);
-        auto found = m_multiTouchTargets.find(touch->getID());
-        if (found == m_multiTouchTargets.end()) continue;
-        deliver(found->second, touch, kEnded);
-        // The handlers may have changed the map (a window that left the scene has emptied it).
-        found = m_multiTouchTargets.find(touch->getID());
-        if (found == m_multiTouchTargets.end()) continue;
-        drop(found->second);
-        m_multiTouchTargets.erase(found);
-    }
-}
+void QVWidgetWindow::ccTouchesEnded(CCSet* touches, CCEvent*) { finishMulti(touches, kEnded); }
 
-void QVWidgetWindow::ccTouchesCancelled(CCSet* touches, CCEvent*)
+void QVWidgetWindow::ccTouchesCancelled(CCSet* touches, CCEvent*) { finishMulti(touches, kCancelled); }
+
+void QVWidgetWindow::finishMulti(CCSet* touches, Phase phase)
 {
     QVRetainGuard alive(this);
     for (CCObject* object : *touches) {
         CCTouch* touch = static_cast<CCTouch*>(object);
         auto found = m_multiTouchTargets.find(touch->getID());
         if (found == m_multiTouchTargets.end()) continue;
-        deliver(found->second, touch, kCancelled);
-        found = m_multiTouchTargets.find(touch->getID());
-        if (found == m_multiTouchTargets.end()) continue;
-        drop(found->second);
+        // Taken out before the handlers run, as in finishSingle.
+        Hold ending = found->second;
         m_multiTouchTargets.erase(found);
+        deliver(ending, touch, phase);
+        drop(ending);
     }
 }
 

@@ -35,7 +35,9 @@ typedef void (CCObject::*SEL_AfterLongClickHandler)(CCObject* widget, CCTouch* t
 // (native listener, else script handler, with the long-clicked widget, the touch and its duration).
 //
 // Ownership: the window keeps each widget holding a touch alive until the touch ends. A held widget that has been
-// taken out of the window receives nothing more of the touch. Leaving the scene cancels the held touches.
+// taken out of the window receives nothing more of the touch. Whatever ends the window's registration (leaving the
+// scene, setTouchEnabled(false), setMultiTouchEnabled, also from inside a handler) cancels the held touches and lets
+// their widgets go, so the next touch after registering again is taken as usual.
 class QVWidgetWindow : public CCNodeRGBA {
 public:
     static QVWidgetWindow* create();
@@ -55,7 +57,8 @@ public:
     bool isModalable() const { return m_modalable; }
     void setModalable(bool modalable) { m_modalable = modalable; }
 
-    // Depth-first over widget children; a non-widget child hides its subtree. Null when none has the identifier.
+    // Depth-first over widget children; a non-widget child hides its subtree. Null when none has the identifier, and
+    // for a null identifier.
     CCObject* findWidgetById(const char* id);
 
     virtual void setOnTouchMovedAfterLongClickListener(CCObject* target, SEL_AfterLongClickHandler function);
@@ -110,8 +113,13 @@ private:
     static void hold(Hold& slot, QVWidget* widget, CCTouch* touch);
     static void setLongClicked(Hold& slot, CCObject* widget);
     static void drop(Hold& slot);
+    // Lets go of a widget captured by a touch the window no longer follows: its touch is cancelled.
+    void abandon(QVWidget* captured, CCTouch* touch);
     void resetSingle();
     void cancelHeldTouches();
+    // The end (ended or cancelled) of the single touch, or of the held touches of a set.
+    void finishSingle(CCTouch* touch, Phase phase);
+    void finishMulti(CCSet* touches, Phase phase);
 
     std::map<int, Hold> m_multiTouchTargets;
     int m_touchPriority = 0;

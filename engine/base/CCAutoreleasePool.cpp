@@ -10,14 +10,17 @@ void CCAutoreleasePool::addObject(CCObject* object)
 
 void CCAutoreleasePool::clear()
 {
-    // Releasing may free objects whose destructors autorelease more; those land in the new vector and wait for the
-    // next clear.
+    // Releasing may free objects whose destructors autorelease more; those land in the emptied vector and wait for
+    // the next clear. The two vectors trade places, so a steady frame rate of autoreleases allocates nothing.
     std::vector<CCObject*> draining;
+    draining.swap(m_spare);
     draining.swap(m_objects);
     for (CCObject* object : draining) {
         --object->m_uAutoReleaseCount;
         object->release();
     }
+    draining.clear();
+    m_spare.swap(draining);
 }
 
 namespace {

@@ -15,6 +15,7 @@ public:
 
 private:
     std::vector<CCObject*> m_objects;
+    std::vector<CCObject*> m_spare;  // the storage of the last clear, kept for the next
 };
 
 // The stack of pools. The director drains the bottom pool once per frame; push() and pop() bracket work that wants its

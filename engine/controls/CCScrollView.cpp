@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "CCActionComposite.h"
+#include "CCArray.h"
 #include "CCActionMove.h"
 #include "CCCallFunc.h"
+#include "CCControl.h"
 #include "CCEGLView.h"
 #include "CCScriptSupport.h"
 #include "CCTouch.h"
@@ -244,6 +246,7 @@ void CCScrollView::stopScrolling()
 void CCScrollView::onExit()
 {
     stopScrolling();
+    releaseTouchControl(m_pTouch, nullptr, true);
     m_pTouch = nullptr;
     m_bDragging = m_bTouchMoved = false;
     CCLayer::onExit();
@@ -251,7 +254,6 @@ void CCScrollView::onExit()
 
 bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent* event)
 {
-    (void)event;
     if (!isVisible() || m_pTouch || !getViewRect().containsPoint(touch->getLocation())) return false;
     for (CCNode* p = m_pParent; p; p = p->getParent()) {
         if (!p->isVisible()) return false;
@@ -262,14 +264,54 @@ bool CCScrollView::ccTouchBegan(CCTouch* touch, CCEvent* event)
     m_tScrollDistance = CCPointZero;
     m_bDragging = true;
     m_bTouchMoved = false;
+    // The view swallows the touch, so the control under the finger hears it from here.
+    if (CCControl* control = controlAt(touch)) {
+        control->retain();
+        if (control->ccTouchBegan(touch, event)) m_pTouchControl = control;
+        else control->release();
+    }
     return true;
+}
+
+namespace {
+
+CCControl* topmostControlIn(CCNode* node, CCTouch* touch)
+{
+    CCArray* children = node->getChildren();
+    if (!children) return nullptr;
+    for (unsigned int i = children->count(); i-- > 0;) {
+        CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (!child->isVisible()) continue;
+        if (CCControl* inner = topmostControlIn(child, touch)) return inner;
+        CCControl* control = dynamic_cast<CCControl*>(child);
+        if (control && control->isEnabled() && control->isTouchEnabled() && control->isTouchInside(touch)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CCControl* CCScrollView::controlAt(CCTouch* touch) { return topmostControlIn(m_pContainer, touch); }
+
+void CCScrollView::releaseTouchControl(CCTouch* touch, CCEvent* event, bool cancel)
+{
+    CCControl* control = m_pTouchControl;
+    if (!control) return;
+    m_pTouchControl = nullptr;
+    if (cancel) control->ccTouchCancelled(touch, event);
+    control->release();
 }
 
 void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent* event)
 {
-    (void)event;
     if (touch != m_pTouch || !m_bDragging) return;
-    if (!m_bTouchMoved && touch->getLocation().getDistance(m_tTouchStart) < kDragThreshold) return;
+    if (!m_bTouchMoved && touch->getLocation().getDistance(m_tTouchStart) < kDragThreshold) {
+        if (m_pTouchControl) m_pTouchControl->ccTouchMoved(touch, event);
+        return;
+    }
+    releaseTouchControl(touch, event, true);
     m_bTouchMoved = true;
     // The move in the container's parent space (this view's), so a scaled or rotated view drags as it looks.
     const CCPoint now = convertToNodeSpace(touch->getLocation());
@@ -284,8 +326,11 @@ void CCScrollView::ccTouchMoved(CCTouch* touch, CCEvent* event)
 
 void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent* event)
 {
-    (void)event;
     if (touch != m_pTouch) return;
+    if (CCControl* control = m_pTouchControl) {
+        control->ccTouchEnded(touch, event);
+        releaseTouchControl(touch, event, false);
+    }
     m_pTouch = nullptr;
     m_bDragging = false;
     if (m_bTouchMoved) schedule(schedule_selector(CCScrollView::deaccelerateScrolling));
@@ -295,8 +340,8 @@ void CCScrollView::ccTouchEnded(CCTouch* touch, CCEvent* event)
 
 void CCScrollView::ccTouchCancelled(CCTouch* touch, CCEvent* event)
 {
-    (void)event;
     if (touch != m_pTouch) return;
+    releaseTouchControl(touch, event, true);
     m_pTouch = nullptr;
     m_bDragging = m_bTouchMoved = false;
     relocateContainer(true);

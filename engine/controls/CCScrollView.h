@@ -3,6 +3,7 @@
 
 #include "CCLayer.h"
 
+class CCControl;
 class CCScrollView;
 
 enum CCScrollViewDirection {
@@ -27,7 +28,10 @@ public:
 // container's scaled size; never above 0) to the maximum (0, 0).
 //
 // Touches (one finger, claimed and swallowed at the touch priority) that begin inside the view drag the container
-// along the allowed direction once the finger has moved 7 points from where it began. A bounceable view (the default)
+// along the allowed direction once the finger has moved 7 points from where it began. A touch that begins on an
+// enabled, visible control inside the container (the topmost one under the finger) goes to that control as well:
+// it gets the touch's moves and its end, so a tap presses it, until the finger passes the 7 points; then the control
+// hears a cancel and the view drags. The control is retained while it holds the touch. A bounceable view (the default)
 // lets the container be dragged past its ends; otherwise offsets are clamped. On release the container glides on with
 // the last move's distance per frame of 1/60 s, shrinking by 5% a frame, and stops when that distance is 1 point or
 // less, or when it has run more than a fifth of the view past an end; a container left past an end then moves back to
@@ -109,6 +113,10 @@ protected:
     void relocateContainer(bool animated);
     CCPoint clampedOffset(const CCPoint& offset) const;
     void stopScrolling();
+    // The topmost enabled, visible, touch-enabled control in the container under the touch, or null.
+    CCControl* controlAt(CCTouch* touch);
+    // Ends the control's hold of the touch, telling it the touch was cancelled when asked to.
+    void releaseTouchControl(CCTouch* touch, CCEvent* event, bool cancel);
 
     CCNode* m_pContainer = nullptr;  // a child
     CCScrollViewDirection m_eDirection = kCCScrollViewDirectionBoth;
@@ -117,6 +125,7 @@ protected:
     bool m_bDragging = false;
     bool m_bTouchMoved = false;
     CCTouch* m_pTouch = nullptr;  // the finger being tracked; the dispatcher keeps it alive while claimed
+    CCControl* m_pTouchControl = nullptr;  // the control under the finger until the drag starts; retained
     CCPoint m_tTouchStart;
     CCPoint m_tScrollDistance;
     CCScrollViewDelegate* m_pDelegate = nullptr;

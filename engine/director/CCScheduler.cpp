@@ -176,9 +176,10 @@ void CCScheduler::update(float dt)
 
 void CCScheduler::runUpdates(float dt)
 {
-    // Entries are deleted only by purge(), so the pointers stay valid while callbacks reschedule.
-    std::vector<TargetEntry*> order = m_updateOrder;
-    for (TargetEntry* entry : order) {
+    // Entries are deleted only by purge(), so the pointers stay valid while callbacks reschedule. The copy reuses
+    // its storage from frame to frame.
+    m_updateSnapshot.assign(m_updateOrder.begin(), m_updateOrder.end());
+    for (TargetEntry* entry : m_updateSnapshot) {
         if (entry->hasUpdate && !entry->updateRemoved && !entry->paused) entry->target->update(dt);
     }
 }

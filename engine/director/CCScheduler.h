@@ -84,6 +84,7 @@ private:
     std::unordered_map<const CCObject*, TargetEntry*> m_entries;
     std::vector<TargetEntry*> m_order;          // scheduling order of targets
     std::vector<TargetEntry*> m_updateOrder;    // sorted by (priority, scheduling order)
+    std::vector<TargetEntry*> m_updateSnapshot;  // the order runUpdates walks
     CCObject m_functionTarget;                  // owner of plain-function timers
     float m_fTimeScale = 1;
     unsigned long m_updateCounter = 0;

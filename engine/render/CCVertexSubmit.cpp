@@ -45,7 +45,7 @@ void ccGLPointVertices(const ccVertexArrays& arrays)
 {
     unsigned int flags = kCCVertexAttribFlag_None;
     if (arrays.m_positions) flags |= kCCVertexAttribFlag_Position;
-    if (arrays.m_colors) flags |= kCCVertexAttribFlag_Color;
+    if (arrays.m_colors || arrays.m_byteColors) flags |= kCCVertexAttribFlag_Color;
     if (arrays.m_texCoords) flags |= kCCVertexAttribFlag_TexCoords;
     ccGLEnableVertexAttribs(flags);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -54,8 +54,15 @@ void ccGLPointVertices(const ccVertexArrays& arrays)
                               arrays.m_positions);
     }
     if (arrays.m_colors) glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_FLOAT, GL_FALSE, 0, arrays.m_colors);
+    if (arrays.m_byteColors) {
+        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, arrays.m_byteColors);
+    }
     if (arrays.m_texCoords) {
         glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, 0, arrays.m_texCoords);
+    }
+    if (arrays.m_extra) {
+        glEnableVertexAttribArray(arrays.m_extraIndex);
+        glVertexAttribPointer(arrays.m_extraIndex, arrays.m_extraSize, GL_FLOAT, GL_FALSE, 0, arrays.m_extra);
     }
 }
 

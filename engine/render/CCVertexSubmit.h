@@ -36,7 +36,15 @@ public:
     }
     ccVertexArrays& colors(const ccColor4F* c)
     {
-        m_colors = reinterpret_cast<const GLfloat*>(c);
+        m_colors = c;
+        m_byteColors = nullptr;
+        return *this;
+    }
+    // Four bytes per vertex, normalised to 0..1.
+    ccVertexArrays& colors(const ccColor4B* c)
+    {
+        m_byteColors = c;
+        m_colors = nullptr;
         return *this;
     }
     ccVertexArrays& texCoords(const ccTex2F* t) { return texCoords(reinterpret_cast<const GLfloat*>(t)); }
@@ -48,12 +56,26 @@ public:
         return *this;
     }
 
+    // One more array at an index beyond the three fixed ones (for example 4), `size` floats per vertex. Pointing
+    // enables it; the caller disables it (glDisableVertexAttribArray) after the draw.
+    ccVertexArrays& extra(GLuint index, const GLfloat* values, GLint size)
+    {
+        m_extraIndex = index;
+        m_extra = values;
+        m_extraSize = size;
+        return *this;
+    }
+
 private:
     friend void ccGLPointVertices(const ccVertexArrays& arrays);
     const GLfloat* m_positions = nullptr;
     GLint m_positionSize = 2;
-    const GLfloat* m_colors = nullptr;
+    const ccColor4F* m_colors = nullptr;
+    const ccColor4B* m_byteColors = nullptr;
     const GLfloat* m_texCoords = nullptr;
+    GLuint m_extraIndex = 0;
+    const GLfloat* m_extra = nullptr;
+    GLint m_extraSize = 1;
 };
 void ccGLPointVertices(const ccVertexArrays& arrays);
 

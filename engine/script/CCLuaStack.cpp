@@ -23,6 +23,8 @@ namespace {
 
 const char* const kHandlersKey = "qv.handlers";
 const char* const kObjectsKey = "qv.objects";
+// Owner id to a table of type name to cast value.
+const char* const kCastsKey = "qv.casts";
 const char* const kTrackback = "__G__TRACKBACK__";
 
 // The userdata of a native object. tolua reads the first word as the object pointer; the id finds the entry in the
@@ -249,6 +251,7 @@ CCLuaStack::CCLuaStack() : m_state(luaL_newstate())
     tolua_open(m_state);
     createRegistryTable(m_state, kHandlersKey);
     createRegistryTable(m_state, kObjectsKey);
+    createRegistryTable(m_state, kCastsKey);
     installLoader(m_state, this);
     installCast(m_state);
 }
@@ -325,6 +328,41 @@ void CCLuaStack::pushCCObject(lua_State* L, CCObject* object, const char* typeNa
     lua_settop(L, top + 1);
 }
 
+void CCLuaStack::pushCCObjectCast(lua_State* L, CCObject* owner, void* base, const char* typeName)
+{
+    if (!owner || !base) {
+        lua_pushnil(L);
+        return;
+    }
+    const int top = lua_gettop(L);
+    pushRegistryTable(L, kCastsKey);  // top + 1
+    lua_pushnumber(L, owner->m_uID);
+    lua_rawget(L, top + 1);           // top + 2: the owner's casts
+    if (!lua_istable(L, top + 2)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushnumber(L, owner->m_uID);
+        lua_pushvalue(L, top + 2);
+        lua_rawset(L, top + 1);
+    }
+    lua_getfield(L, top + 2, typeName);  // top + 3
+    if (lua_isnil(L, top + 3)) {
+        lua_pop(L, 1);
+        ObjectBox* box = static_cast<ObjectBox*>(lua_newuserdata(L, sizeof(ObjectBox)));
+        box->object = base;
+        box->id = owner->m_uID;
+        luaL_getmetatable(L, typeName);
+        lua_setmetatable(L, top + 3);
+        lua_pushvalue(L, TOLUA_NOPEER);
+        lua_setfenv(L, top + 3);
+        lua_pushvalue(L, top + 3);
+        lua_setfield(L, top + 2, typeName);
+        owner->m_nLuaID = static_cast<int>(owner->m_uID);
+    }
+    lua_replace(L, top + 1);
+    lua_settop(L, top + 1);
+}
+
 void CCLuaStack::removeScriptObjectByCCObject(CCObject* object)
 {
     const int top = lua_gettop(m_state);
@@ -333,6 +371,18 @@ void CCLuaStack::removeScriptObjectByCCObject(CCObject* object)
     lua_rawget(m_state, -2);
     if (lua_type(m_state, -1) == LUA_TUSERDATA) {
         static_cast<ObjectBox*>(lua_touserdata(m_state, -1))->object = nullptr;
+        lua_pushnumber(m_state, object->m_uID);
+        lua_pushnil(m_state);
+        lua_rawset(m_state, top + 1);
+    }
+    lua_settop(m_state, top);
+    pushRegistryTable(m_state, kCastsKey);
+    lua_pushnumber(m_state, object->m_uID);
+    lua_rawget(m_state, -2);
+    if (lua_istable(m_state, -1)) {
+        for (lua_pushnil(m_state); lua_next(m_state, -2); lua_pop(m_state, 1)) {
+            static_cast<ObjectBox*>(lua_touserdata(m_state, -1))->object = nullptr;
+        }
         lua_pushnumber(m_state, object->m_uID);
         lua_pushnil(m_state);
         lua_rawset(m_state, top + 1);

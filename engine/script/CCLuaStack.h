@@ -94,6 +94,9 @@ public:
     // expected" when the value is not a function.
     static int checkScriptHandler(lua_State* L, int index, const char* function);
     static void pushCCObject(lua_State* L, CCObject* object, const char* typeName);
+    // The value of a cast field (a tolua "__Base__" field): owner seen as its secondary base `base`, under typeName.
+    // Each owner has one such value per type, which goes stale with the owner like the owner's own value.
+    static void pushCCObjectCast(lua_State* L, CCObject* owner, void* base, const char* typeName);
     // The object pointer carried by a userdata of typeName (or a type derived from it), pointer-sized; null for
     // anything else, including a stale value.
     static void* toUserType(lua_State* L, int index, const char* typeName);

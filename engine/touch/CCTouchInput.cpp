@@ -97,6 +97,7 @@ void CCTouchInput::setViewToGL(std::function<CCPoint(const CCPoint&)> convert) {
 
 void CCTouchInput::dispatchQueued(CCTouchDispatcher* dispatcher)
 {
+    if (m_queue.empty()) return;  // a frame without touches allocates nothing
     std::vector<Queued> queue;
     queue.swap(m_queue);
     CCSet* group = new CCSet();

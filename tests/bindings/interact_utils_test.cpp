@@ -134,4 +134,25 @@ TEST_F(InteractUtilsTest, ScriptsReachTheSingletonAndSeeCallErrors)
     EXPECT_NE(std::string::npos, badArgument.find("'string' expected")) << badArgument;
 }
 
+TEST_F(InteractUtilsTest, CallsInsideACoroutineRunOnItsThread)
+{
+    writeFile("c.lua", "function fail() error('inside fail') end "
+                       "function where() return coroutine.running() and 'coroutine' or 'main' end");
+    // An error of the called function ends the coroutine's resume, which reports it; the coroutine is then dead.
+    EXPECT_EQ("ok", outcome("local co = coroutine.create(function() "
+                        "InteractUtils:getInstance():luaCallFunctionP('c.lua', 'fail', nil, nil) end) "
+                        "local ok, e = coroutine.resume(co) "
+                        "assert(not ok and e:find('inside fail'), tostring(e)) "
+                        "assert(coroutine.status(co) == 'dead', coroutine.status(co))"));
+    EXPECT_EQ("ok", outcome("local co = coroutine.create(function() "
+                        "return InteractUtils:getInstance():luaCallFunctionPR('c.lua', 'where', nil, nil) end) "
+                        "local ok, place = coroutine.resume(co) "
+                        "assert(ok and place == 'coroutine', tostring(place)) "
+                        "co = coroutine.create(function() "
+                        "InteractUtils:getInstance():luaCallFunctionPR('c.lua', 'fail', nil, nil) end) "
+                        "ok = coroutine.resume(co) "
+                        "assert(not ok and coroutine.status(co) == 'dead')"));
+    EXPECT_EQ(0, lua_gettop(L));
+}
+
 }  // namespace

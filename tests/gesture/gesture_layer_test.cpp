@@ -16,6 +16,10 @@
 namespace {
 
 const float kFrame = 1.0f / 60;
+
+// The layers' clock in these tests: 1/60 s per frame the test runs, whether or not the director is paused.
+long long gFramesRun = 0;
+long long frameClock() { return gFramesRun * 1000 / 60; }
 const int B = kCCTouchBegan, M = kCCTouchMoved, E = kCCTouchEnded, C = kCCTouchCancelled;
 
 // The native form's target: every report as "tap <kind> (<x>,<y>)" or "stroke <kind>", space separated.
@@ -59,12 +63,15 @@ protected:
         director = CCDirector::sharedDirector();
         director->setFixedDeltaTime(kFrame);
         director->startAnimation();
+        previousClock = QVGestureLayer::setClock(frameClock);
     }
     void TearDown() override
     {
         TouchTest::TearDown();
+        director->resume();
         director->stopAnimation();
         director->setFixedDeltaTime(0);
+        QVGestureLayer::setClock(previousClock);
     }
 
     QVGestureLayer* runningLayer(bool withTap, bool withStroke)
@@ -77,7 +84,10 @@ protected:
     }
     void frames(int count)
     {
-        for (int i = 0; i < count; ++i) director->mainLoop();
+        for (int i = 0; i < count; ++i) {
+            ++gFramesRun;
+            director->mainLoop();
+        }
     }
     void play(const std::vector<Step>& steps)
     {
@@ -88,6 +98,7 @@ protected:
     }
 
     CCDirector* director = nullptr;
+    QVGestureLayer::Clock previousClock = nullptr;
     Recorder recorder;
 };
 
@@ -136,6 +147,15 @@ const ReportCase kReports[] = {
 
 void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
+// A test name from a case's description: every character that is not a letter or digit becomes "_".
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 class GestureLayerReports : public GestureLayerTest, public ::testing::WithParamInterface<ReportCase> {};
 
 TEST_P(GestureLayerReports, ReportsWhatTheTouchesMean)
@@ -149,13 +169,44 @@ TEST_P(GestureLayerReports, ReportsWhatTheTouchesMean)
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, GestureLayerReports, ::testing::ValuesIn(kReports),
-                         [](const ::testing::TestParamInfo<ReportCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p) {
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             }
-                             return name;
-                         });
+                         caseName<ReportCase>);
+
+// A paused director stops the scheduler, not the clock: touches are timed as they happen, and a waiting tap is
+// reported with the next tap or once the director runs again.
+struct PausedCase {
+    const char* name;
+    std::vector<Step> steps;
+    const char* whilePaused;
+    const char* resumed;
+};
+
+const PausedCase kPaused[] = {
+    {"a 0.5 s swipe is a stroke", swipeDown(128, 30), "stroke 2", "stroke 2"},
+    {"taps 0.5 s apart are two single taps", {{B, 60, 100, 1}, {E, 60, 100, 30}, {B, 70, 110, 1}, {E, 70, 110, 1}},
+     "tap 0 (60,156)", "tap 0 (60,156) tap 0 (70,146)"},
+    {"taps 0.1 s apart are a double tap", {{B, 60, 100, 1}, {E, 60, 100, 5}, {B, 70, 110, 1}, {E, 70, 110, 1}},
+     "tap 1 (70,146)", "tap 1 (70,146)"},
+};
+
+void PrintTo(const PausedCase& c, std::ostream* out) { *out << c.name; }
+
+class GestureLayerPaused : public GestureLayerTest, public ::testing::WithParamInterface<PausedCase> {};
+
+TEST_P(GestureLayerPaused, TimesTouchesByTheWallClock)
+{
+    const PausedCase& c = GetParam();
+    runningLayer(true, true);
+    director->pause();
+    play(c.steps);
+    frames(30);
+    EXPECT_EQ(c.whilePaused, recorder.log);
+    director->resume();
+    frames(2);
+    EXPECT_EQ(c.resumed, recorder.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, GestureLayerPaused, ::testing::ValuesIn(kPaused),
+                         caseName<PausedCase>);
 
 // A swallowing delegate behind the layer: it must still be offered every touch.
 class Claimant : public CCLayer {

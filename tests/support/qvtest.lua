@@ -88,6 +88,12 @@ function M.running(node)
     return node
 end
 
+-- Queues one phase of finger 0 at (x, y) in GL points on the director's touch input and runs frames (default 1).
+function M.touch(phase, x, y, frames)
+    CCDirector:sharedDirector():getTouchInput():queueTouchGL(phase, 0, x, y)
+    M.frames(frames or 1)
+end
+
 -- A weak reference to fn, to see whether the handler registry still holds it: collected(ref) is true once a full
 -- collection has freed it.
 function M.weakly(fn)

@@ -1,19 +1,9 @@
 -- The script surface of button labels, labels and rich text, driven by replayed touches where it takes one.
 local t = require "qvtest"
 
-local function runningWindow()
-    local window = QVWidgetWindow:create()
-    local scene = CCScene:create()
-    scene:addChild(window)
-    CCDirector:sharedDirector():runWithScene(scene)
-    t.frames(1)
-    return window
-end
+local function runningWindow() return t.running(QVWidgetWindow:create()) end
 
-local function touch(phase, x, y, frames)
-    CCDirector:sharedDirector():getTouchInput():queueTouchGL(phase, 0, x, y)
-    t.frames(frames or 1)
-end
+local touch = t.touch
 
 t.case("a button's label is made on first use and carries its text, font, size and colour", function()
     local b = QVButton:create()
@@ -89,4 +79,18 @@ t.case("rich text settings reach the runs inserted after them", function()
     t.assert_near(rich:getContentSize().height, first:getContentSize().height + second:getContentSize().height + 3)
     rich:removeAllElements()
     t.assert_eq(rich:getChildrenCount(), 0)
+end)
+
+t.case("labels take the engine's alignment constants", function()
+    local centred = QVLabel:create("L", "", 24, CCSizeMake(100, 50), kCCTextAlignmentCenter)
+    t.assert_eq(centred:getHorizontalAlignment(), kCCTextAlignmentCenter)
+    local corner = QVLabel:create("L", "", 24, CCSizeMake(100, 50), kCCTextAlignmentRight,
+                                  kCCVerticalTextAlignmentBottom)
+    t.assert_eq(corner:getHorizontalAlignment(), kCCTextAlignmentRight)
+    t.assert_eq(corner:getVerticalAlignment(), kCCVerticalTextAlignmentBottom)
+    local font = debug.getinfo(1, "S").source:match("^@(.*)/[^/]*$") .. "/../data/widget/tiny.fnt"
+    local right = QVLabelBMFont:create("L", font, 100, kCCTextAlignmentRight)
+    t.assert_eq(right:getAlignment(), kCCTextAlignmentRight)
+    local offset = QVLabelBMFont:create("L", font, 100, kCCTextAlignmentCenter, ccp(1, 2))
+    t.assert_eq(offset:getAlignment(), kCCTextAlignmentCenter)
 end)

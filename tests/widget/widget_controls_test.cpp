@@ -6,7 +6,7 @@
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
 #include "CCTexture2D.h"
-#include "TestTextures.h"
+#include "SolidTexture.h"
 #include "WidgetProbe.h"
 #include "WindowTestFixture.h"
 #include "widget/QVButton.h"
@@ -18,13 +18,6 @@
 using namespace qvframework::widget;
 
 namespace {
-
-CCTexture2D* solid(int width, int height)
-{
-    CCTexture2D* texture = newSolidTexture(ccc4(255, 255, 255, 255), width, height);
-    texture->autorelease();
-    return texture;
-}
 
 // Which of the three images show, as "nsd" with a dash for a hidden or absent one.
 std::string shown(QVButton* button)

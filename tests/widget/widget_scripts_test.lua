@@ -1,21 +1,9 @@
 -- Widgets built from scripts and driven by replayed touches through the director's input queue.
 local t = require "qvtest"
 
-local function director() return CCDirector:sharedDirector() end
+local function runningWindow() return t.running(QVWidgetWindow:create()) end
 
-local function runningWindow()
-    local window = QVWidgetWindow:create()
-    local scene = CCScene:create()
-    scene:addChild(window)
-    director():runWithScene(scene)
-    t.frames(1)
-    return window
-end
-
-local function touch(phase, x, y, frames)
-    director():getTouchInput():queueTouchGL(phase, 0, x, y)
-    t.frames(frames or 1)
-end
+local touch = t.touch
 
 local function tap(x, y)
     touch(kCCTouchBegan, x, y)
@@ -182,6 +170,7 @@ t.case("widgets expose their mix-ins, identities and the touch-model constants",
     t.assert_eq(b:getUserTag(), -1)
     t.assert_eq(window:findWidgetById("ok"), b)
     t.assert_eq(window:findWidgetById("missing"), nil)
+    t.assert_eq(window:findWidgetById(nil), nil, "not the first widget without an id")
     t.assert_eq(tolua.type(QVToggleView:create().__CCheckableProtocol__), "CCheckableProtocol")
     t.assert_eq(tolua.type(QVColorView:create().__CCBlendProtocol__), "CCBlendProtocol")
     t.assert_eq(tolua.type(window.__CCTouchDelegate__), "CCTouchDelegate")
@@ -225,4 +214,100 @@ t.case("display classes are made and set up from scripts", function()
     view:setOpacity(200)
     t.assert_eq(view:getDisplayedOpacity(), 200)
     t.assert_eq(tolua.type(QVImageView:create()), "QVImageView")
+end)
+
+t.case("a cast field goes stale with its widget", function()
+    local b = QVButton:create()
+    local widget = b.__CWidget__
+    t.assert_eq(b.__CWidget__, widget, "one value per widget and base")
+    widget:setId("kept")
+    t.assert_eq(widget:getId(), "kept")
+    b = nil
+    t.frames(1)
+    t.expect_error(function() widget:getId() end, "invalid 'self'")
+end)
+
+-- A button's began handler disturbs the window once; after the lift the script sets the window up again, and the
+-- next tap must click as usual.
+local disturbances = {
+    {"touches turned off and on", function(window) window:setTouchEnabled(false) end,
+     function(window) window:setTouchEnabled(true) end},
+    {"the mode switched there and back", function(window) window:setMultiTouchEnabled(true) end,
+     function(window) window:setMultiTouchEnabled(false) end},
+    {"the window taken out and put back", function(window)
+        window:retain()
+        window:removeFromParent()
+    end, function(window)
+        CCDirector:sharedDirector():getRunningScene():addChild(window)
+        window:release()
+    end},
+}
+for _, d in ipairs(disturbances) do
+    t.case("a window keeps taking touches after " .. d[1] .. " inside a began handler", function()
+        local window = runningWindow()
+        local b = button(window, 100, 100)
+        local clicks, disturbed = 0, false
+        b:setOnClickScriptHandler(function() clicks = clicks + 1 end)
+        b:setOnTouchBeganScriptHandler(function()
+            if not disturbed then
+                disturbed = true
+                d[2](window)
+            end
+            return eWidgetTouchTransient
+        end)
+        tap(100, 100)
+        d[3](window)
+        t.frames(1)
+        tap(100, 100)
+        t.assert_eq(clicks, 1)
+    end)
+end
+
+t.case("touches turned off while one is held let the widget go and cancel its touch", function()
+    local window = runningWindow()
+    local b = button(window, 100, 100)
+    local heard = {}
+    b:setOnTouchCancelledScriptHandler(function() heard[#heard + 1] = "cancelled" return true end)
+    b:setOnClickScriptHandler(function() heard[#heard + 1] = "click" end)
+    touch(kCCTouchBegan, 100, 100)
+    window:setTouchEnabled(false)
+    touch(kCCTouchEnded, 100, 100)
+    window:setTouchEnabled(true)
+    tap(100, 100)
+    t.assert_list(heard, {"cancelled", "click"})
+end)
+
+t.case("a widget taken out of the window by its began handler does not long-click", function()
+    local window = runningWindow()
+    local b = button(window, 100, 100)
+    b:retain()
+    local longClicks = 0
+    b:setOnLongClickScriptHandler(function() longClicks = longClicks + 1 return false end)
+    b:setOnTouchBeganScriptHandler(function()
+        b:removeFromParent()
+        return eWidgetTouchTransient
+    end)
+    touch(kCCTouchBegan, 100, 100, 90)
+    touch(kCCTouchEnded, 100, 100)
+    t.assert_eq(longClicks, 0)
+    b:release()
+end)
+
+t.case("a sprite batch that already has a parent is refused by nine-slice sprites", function()
+    local picture = debug.getinfo(1, "S").source:match("^@(.*)/[^/]*$") .. "/../data/widget/button_normal.png"
+    local batch = CCSpriteBatchNode:create(picture)
+    local first = QVScale9Sprite:create()
+    t.assert_true(first:initWithBatchNode(batch, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)))
+    t.assert_eq(batch:getParent(), first)
+    local second = QVScale9Sprite:create()
+    t.assert_false(second:initWithBatchNode(batch, CCRectMake(0, 0, 0, 0), CCRectMake(0, 0, 0, 0)))
+    t.assert_false(second:updateWithBatchNode(batch, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)))
+    t.assert_eq(second:getChildrenCount(), 0)
+    t.assert_true(first:updateWithBatchNode(batch, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)),
+                  "its own batch again")
+    local other = CCNode:create()
+    local held = CCSpriteBatchNode:create(picture)
+    other:addChild(held)
+    t.assert_false(first:updateWithBatchNode(held, CCRectMake(0, 0, 0, 0), false, CCRectMake(0, 0, 0, 0)))
+    t.assert_eq(first:getChildrenCount(), 1)
 end)

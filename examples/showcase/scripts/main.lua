@@ -1,5 +1,5 @@
 -- The showcase game: a menu with one bar per screen. A screen is one file, scripts/screens/<name>.lua, listed by
--- name in scripts/screens/init.lua.
+-- name in scripts/screens/init.lua; a screen may name the transition it opens with.
 local qv = require("qv")
 local screenNames = require("screens")
 
@@ -13,7 +13,7 @@ local showMenu
 local function open(index)
     local screen = screens[index]
     print("showcase: " .. screen.title)
-    qv.display.show(screen.create(showMenu))
+    qv.display.show(screen.create(showMenu), screen.transition)
 end
 
 function showMenu()

@@ -14,6 +14,7 @@
 #include "CCTouch.h"
 #include "sources/physics/GBox2D/GB2Node.h"
 #include "sources/physics/GBox2D/GB2ScriptCall.h"
+#include "sources/physics/GBox2D/GB2SpritePRKit.h"
 #include "sources/physics/GBox2D/GB2WorldContactListener.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
 
@@ -231,6 +232,7 @@ void GB2Engine::deleteWorld()
         return;
     }
     deleteAllObjects();
+    GB2SpritePRKit::forgetWorld(world);
     m_world = nullptr;
     delete world;
     delete m_worldContactListener;
@@ -304,11 +306,7 @@ float GB2Engine::callScriptHandlerRayCast(b2Fixture* fixture, const b2Vec2& poin
     const int handler = getScriptHandlerRayCast();
     if (handler == 0) return -1.0f;
     const int result = GB2ScriptCall::call(handler, [&](lua_State* L) {
-        GB2ScriptCall::pushUserType(L, fixture, "b2Fixture");
-        GB2ScriptCall::pushOwnedCopy(L, point, "b2Vec2");
-        GB2ScriptCall::pushOwnedCopy(L, normal, "b2Vec2");
-        lua_pushnumber(L, fraction);
-        return 4;
+        return GB2ScriptCall::pushRayCastHit(L, fixture, point, normal, fraction);
     });
     return static_cast<float>(result);
 }

@@ -99,7 +99,7 @@ GB2Node* GB2Node::createWithNode(CCNode* display)
 GB2Node* GB2Node::nodeForBody(b2Body* body)
 {
     if (!body) return nullptr;
-    auto* node = reinterpret_cast<GB2Node*>(body->GetUserData().pointer);
+    auto* node = static_cast<GB2Node*>(body->GetUserData().pointer);
     if (!node || bodyOwners().count(node) == 0 || node->_body != body) return nullptr;
     return node;
 }
@@ -109,7 +109,7 @@ GB2Node::GB2Node() = default;
 GB2Node::~GB2Node()
 {
     // Only a script's delete gets here while the body still holds its reference: the body stays, pointing nowhere.
-    if (m_holdsBodyReference && _body) _body->GetUserData().pointer = 0;
+    if (m_holdsBodyReference && _body) _body->GetUserData().pointer = nullptr;
     bodyOwners().erase(this);
     CC_SAFE_RELEASE(m_ccNode);
 }
@@ -147,7 +147,7 @@ bool GB2Node::initWithShapeNameAndSprite(const char* shapeName, b2BodyType type,
     b2BodyDef definition;
     definition.type = type;
     _body = m_world->CreateBody(&definition);
-    _body->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    _body->GetUserData().pointer = this;
     bodyOwners().insert(this);
     retain();
     m_holdsBodyReference = true;
@@ -182,6 +182,13 @@ void GB2Node::setParent(CCNode* parent, float z)
 {
     if (!m_ccNode || !parent) return;
     CCNode* display = m_ccNode;
+    // The engine stops on a node added below itself; a script gets a log line instead.
+    for (CCNode* walk = parent; walk; walk = walk->getParent()) {
+        if (walk == display) {
+            CCLog("GB2Node::setParent: the parent is the display node or lies below it; nothing changed");
+            return;
+        }
+    }
     display->retain();
     display->removeFromParentAndCleanup(false);
     parent->addChild(display, static_cast<int>(z));
@@ -223,6 +230,24 @@ void GB2Node::setCCNode(CCNode* node)
 void GB2Node::setName(const char* name)
 {
     m_name = name ? name : "";
+}
+
+const char* GB2Node::setBodyRefusal(b2Body* body) const
+{
+    if (body == _body) return nullptr;
+    if (m_holdsBodyReference) return "the node has a body of its own: destroy it first";
+    if (nodeForBody(body)) return "the body belongs to another node";
+    return nullptr;
+}
+
+bool GB2Node::setBody(b2Body* body)
+{
+    if (const char* refusal = setBodyRefusal(body)) {
+        CCLog("GB2Node::setBody: %s", refusal);
+        return false;
+    }
+    _body = body;
+    return true;
 }
 
 bool GB2Node::canChangeWorld(const char* operation)
@@ -526,7 +551,7 @@ void GB2Node::releaseBody()
     // there must find neither the node nor a body that is half gone.
     _body = nullptr;
     bodyOwners().erase(this);
-    if (body->GetUserData().pointer == reinterpret_cast<uintptr_t>(this)) body->GetUserData().pointer = 0;
+    if (body->GetUserData().pointer == this) body->GetUserData().pointer = nullptr;
     body->GetWorld()->DestroyBody(body);
     if (m_holdsBodyReference) {
         m_holdsBodyReference = false;

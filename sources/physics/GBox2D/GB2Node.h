@@ -57,7 +57,8 @@ public:
     // Forwarded to the display node.
     void setScale(float scale) override;
     void setVisible(bool visible) override;
-    // Adds the display node to parent as a child (z order z truncated to an integer).
+    // Adds the display node to parent as a child (z order z truncated to an integer); nothing, with a log line, when
+    // parent is the display node or lies below it.
     void setParent(CCNode* parent) override;
     void setParent(CCNode* parent, float z);
     // The display node must be a sprite; other display nodes, a null frame or an unknown name change nothing.
@@ -79,8 +80,12 @@ public:
     virtual b2World* getWorld();
     virtual void setWorld(b2World* world) { m_world = world; }
     virtual b2Body* getBody() { return _body; }
-    // Adopts body as this node's body without taking a body reference; the caller keeps the ownership it had.
-    virtual void setBody(b2Body* body) { _body = body; }
+    // Adopts body as this node's body without taking a body reference; the caller keeps the ownership it had. Refused
+    // (false, with a log line) for a body that belongs to another node, which would then hold a body destroyed through
+    // this one, and while this node has a body of its own, which would be left behind pointing at this node.
+    virtual bool setBody(b2Body* body);
+    // Why setBody would refuse body, or null when it would adopt it.
+    const char* setBodyRefusal(b2Body* body) const;
     virtual int getObjTag() { return m_objTag; }
     virtual void setObjTag(int tag) { m_objTag = tag; }
     virtual int getAnimPhase() { return m_animPhase; }

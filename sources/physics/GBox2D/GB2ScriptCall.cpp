@@ -1,5 +1,6 @@
 #include "sources/physics/GBox2D/GB2ScriptCall.h"
 
+#include <box2d/b2_math.h>
 #include <lua.hpp>
 #include <tolua++.h>
 
@@ -35,6 +36,13 @@ int GB2ScriptCall::finish(int handler, int argumentCount, int top)
     return result;
 }
 
+double GB2ScriptCall::finishForNumber(int handler, int argumentCount, int top)
+{
+    const double result = CCLuaEngineFix::executeFunctionByHandlerForNumber(handler, argumentCount);
+    lua_settop(CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(), top);
+    return result;
+}
+
 void GB2ScriptCall::pushUserType(lua_State* L, void* value, const char* typeName)
 {
     if (value && typeIsRegistered(L, typeName)) {
@@ -42,6 +50,16 @@ void GB2ScriptCall::pushUserType(lua_State* L, void* value, const char* typeName
     } else {
         lua_pushnil(L);
     }
+}
+
+int GB2ScriptCall::pushRayCastHit(lua_State* L, b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                  float fraction)
+{
+    pushUserType(L, fixture, "b2Fixture");
+    pushOwnedCopy(L, point, "b2Vec2");
+    pushOwnedCopy(L, normal, "b2Vec2");
+    lua_pushnumber(L, fraction);
+    return 4;
 }
 
 void GB2ScriptCall::pushObject(lua_State* L, CCObject* object, const char* typeName)

@@ -3,6 +3,8 @@
 
 struct lua_State;
 class CCObject;
+class b2Fixture;
+struct b2Vec2;
 
 namespace gbox2d {
 
@@ -24,6 +26,16 @@ public:
         return finish(handler, push(L), top);
     }
 
+    // The same, with the handler's number kept whole (a boolean gives 0 or 1, anything else 0).
+    template <class Push>
+    static double callForNumber(int handler, Push&& push)
+    {
+        if (handler == 0) return 0.0;
+        int top = 0;
+        lua_State* L = prepare(top);
+        return finishForNumber(handler, push(L), top);
+    }
+
     // Pushes exactly one value: the object under typeName, or nil when the pointer is null or the type is not
     // registered in the state (so an argument count never comes out short).
     static void pushUserType(lua_State* L, void* value, const char* typeName);
@@ -31,12 +43,17 @@ public:
     template <class T>
     static void pushOwnedCopy(lua_State* L, const T& value, const char* typeName);
     static void pushObject(lua_State* L, CCObject* object, const char* typeName);
+    // The four arguments of a ray-cast handler: fixture ("b2Fixture"), point and normal (new "b2Vec2" the script
+    // owns) and fraction. Gives 4.
+    static int pushRayCastHit(lua_State* L, b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                              float fraction);
 
 private:
     // The default script engine's state, and its stack height in top.
     static lua_State* prepare(int& top);
     // Calls the handler with the pushed arguments and puts the stack back to top.
     static int finish(int handler, int argumentCount, int top);
+    static double finishForNumber(int handler, int argumentCount, int top);
     using Deleter = void (*)(void*);
     static void pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter);
 };

@@ -24,8 +24,10 @@ namespace gbox2d {
 
 namespace {
 
-// The editor's limit: one more than this Box2D build holds, so the largest polygons are split in two.
+// The shape editor's limit, which this Box2D build holds too (b2_user_settings.h): one fixture per polygon.
 constexpr int kMaxFilePolygonVertices = 9;
+static_assert(b2_maxPolygonVertices == kMaxFilePolygonVertices,
+              "Box2D must be built with the project's settings header (B2_USER_SETTINGS)");
 
 // Box2D welds vertices closer than this and turns what is left of a degenerate polygon into a 1 x 1 metre box, so
 // such polygons are refused before they reach it.
@@ -40,12 +42,12 @@ struct FixtureDef {
 // Ids referenced by fixture user data; never freed, so a fixture always carries a readable id.
 struct IdPool {
     std::set<std::string> texts;
-    std::unordered_set<uintptr_t> addresses;
+    std::unordered_set<const void*> addresses;
 
     const char* intern(const std::string& id)
     {
         const char* text = texts.insert(id).first->c_str();
-        addresses.insert(reinterpret_cast<uintptr_t>(text));
+        addresses.insert(text);
         return text;
     }
 };
@@ -188,24 +190,6 @@ std::unique_ptr<b2Shape> polygonShape(const std::vector<b2Vec2>& points)
     return shape;
 }
 
-// Convex pieces of at most b2_maxPolygonVertices that together cover the convex polygon: a fan from its first point.
-// A sliver piece with no area is left out (it covers nothing).
-std::vector<std::vector<b2Vec2>> convexPieces(const std::vector<b2Vec2>& points)
-{
-    const size_t n = points.size();
-    if (n <= static_cast<size_t>(b2_maxPolygonVertices)) return {points};
-    std::vector<std::vector<b2Vec2>> pieces;
-    for (size_t first = 1; first < n - 1;) {
-        const size_t last = std::min(n - 1, first + b2_maxPolygonVertices - 2);
-        std::vector<b2Vec2> piece{points[0]};
-        piece.insert(piece.end(), points.begin() + static_cast<long>(first),
-                     points.begin() + static_cast<long>(last) + 1);
-        if (!problemOf(piece.data(), piece.size())) pieces.push_back(std::move(piece));
-        first = last;
-    }
-    return pieces;
-}
-
 }  // namespace
 
 struct GB2ShapeCache::BodyDef {
@@ -259,7 +243,7 @@ void readPolygons(CCDictionary* fixture, const std::string& where, float ratio, 
             error.set(place + " " + problem);
             return;
         }
-        for (const auto& piece : convexPieces(points)) addFixture(body, settings, polygonShape(piece));
+        addFixture(body, settings, polygonShape(points));
     }
 }
 
@@ -294,7 +278,7 @@ void readFixture(CCDictionary* fixture, const std::string& where, float ratio, B
     settings.isSensor = readInteger(fixture, "isSensor", where, error) != 0;
     const CCString* type = textAt(fixture, "fixture_type", where, error);
     if (auto* id = dynamic_cast<CCString*>(fixture->objectForKey("id"))) {
-        settings.userData.pointer = reinterpret_cast<uintptr_t>(idPool().intern(id->getCString()));
+        settings.userData.pointer = const_cast<char*>(idPool().intern(id->getCString()));
     }
     if (error.failed()) return;
     const std::string kind = type->getCString();
@@ -392,9 +376,9 @@ const char* GB2ShapeCache::polygonProblem(const b2Vec2* points, int count)
 const char* GB2ShapeCache::fixtureId(b2Fixture* fixture)
 {
     if (!fixture) return nullptr;
-    const uintptr_t pointer = fixture->GetUserData().pointer;
-    if (pointer == 0 || idPool().addresses.count(pointer) == 0) return nullptr;
-    return reinterpret_cast<const char*>(pointer);
+    const void* pointer = fixture->GetUserData().pointer;
+    if (!pointer || idPool().addresses.count(pointer) == 0) return nullptr;
+    return static_cast<const char*>(pointer);
 }
 
 }  // namespace gbox2d

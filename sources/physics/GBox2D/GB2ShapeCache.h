@@ -26,8 +26,8 @@ namespace gbox2d {
 // Loading is all or nothing: a missing or unreadable file, a missing required key, a value that does not parse, a
 // polygon with fewer than 3 or more than 9 points, or one that is not convex logs one line naming the file and the
 // place, and the file adds nothing. Only a missing "bodies" (nothing to load), a body without fixtures (dropped) and an
-// unknown fixture type (that fixture skipped) are not errors. A polygon of 9 points becomes two convex Box2D polygons
-// (this Box2D build holds at most 8 vertices) that together cover it, so such a fixture entry gives two fixtures.
+// unknown fixture type (that fixture skipped) are not errors. Each polygon becomes one fixture (this Box2D build holds
+// 9 vertices).
 //
 // Fixture ids become the fixtures' user data as interned texts that live for the whole process, so fixtures created
 // from a definition keep a valid id after reset() or after the definition is replaced.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "sources/physics/GBox2D/GB2SpritePRKit.h"
+#include "sources/physics/GBox2D/LuaBox2DClassicScript.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
 
 namespace gb2script {
@@ -18,20 +20,8 @@ namespace {
 void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
 {
     if (gbox2d::GB2WorldLock::isLocked(world)) {
-        fail(L, function, "the world is locked inside its step (a contact handler); do this after the step");
+        fail(L, function, "the world is locked (its step, a contact handler or a query is running); do this after it");
     }
-}
-
-template <class Data>
-void* pointerOf(Data& data)
-{
-    return reinterpret_cast<void*>(data.pointer);
-}
-
-template <class Data>
-void setPointer(Data& data, void* pointer)
-{
-    data.pointer = reinterpret_cast<uintptr_t>(pointer);
 }
 
 }  // namespace
@@ -87,12 +77,152 @@ void registerScriptHandlerContact(GB2Node* self, lua_State* L, int type, const c
     self->registerScriptHandlerContact(type, otherName, handler);
 }
 
-void* GetUserData(b2Body* self) { return pointerOf(self->GetUserData()); }
-void SetUserData(b2Body* self, void* data) { setPointer(self->GetUserData(), data); }
-void* GetUserData(b2Fixture* self) { return pointerOf(self->GetUserData()); }
-void SetUserData(b2Fixture* self, void* data) { setPointer(self->GetUserData(), data); }
-void* GetUserData(b2Joint* self) { return pointerOf(self->GetUserData()); }
-void SetUserData(b2Joint* self, void* data) { setPointer(self->GetUserData(), data); }
+void setBody(GB2Node* self, lua_State* L, b2Body* body)
+{
+    if (const char* refusal = self->setBodyRefusal(body)) fail(L, "setBody", refusal);
+    self->setBody(body);
+}
+
+namespace {
+
+void needBody(GB2Node* self, lua_State* L, const char* function)
+{
+    if (!self->getBody()) fail(L, function, "the node has no body");
+}
+
+void needShape(GB2ShapeCache* self, lua_State* L, const std::string& name, const char* function)
+{
+    if (!self->hasShape(name)) fail(L, function, "no shape of that name is loaded");
+}
+
+}  // namespace
+
+void setBodyType(GB2Node* self, lua_State* L, b2BodyType type)
+{
+    needBody(self, L, "setBodyType");
+    self->setBodyType(type);
+}
+
+void setBodyAndType(GB2Node* self, lua_State* L, const char* shapeName, b2BodyType type, const b2Vec2& position)
+{
+    needBody(self, L, "setBodyAndType");
+    self->setBodyAndType(shapeName, type, position);
+}
+
+void setDynamicBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position)
+{
+    needBody(self, L, "setDynamicBody");
+    self->setDynamicBody(shapeName, position);
+}
+
+void setStaticBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position)
+{
+    needBody(self, L, "setStaticBody");
+    self->setStaticBody(shapeName, position);
+}
+
+void setKinematicBody(GB2Node* self, lua_State* L, const char* shapeName, const b2Vec2& position)
+{
+    needBody(self, L, "setKinematicBody");
+    self->setKinematicBody(shapeName, position);
+}
+
+void setCCPosition(GB2Node* self, lua_State* L, const CCPoint& position)
+{
+    needBody(self, L, "setCCPosition");
+    self->setCCPosition(position);
+}
+
+void setPhysicsPosition(GB2Node* self, lua_State* L, const b2Vec2& position)
+{
+    needBody(self, L, "setPhysicsPosition");
+    self->setPhysicsPosition(position);
+}
+
+b2Vec2 physicsPosition(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "physicsPosition");
+    return self->physicsPosition();
+}
+
+void setTransform(GB2Node* self, lua_State* L, const b2Vec2& position, float angle)
+{
+    needBody(self, L, "setTransform");
+    self->setTransform(position, angle);
+}
+
+float angle(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "angle");
+    return self->angle();
+}
+
+b2Vec2 worldCenter(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "worldCenter");
+    return self->worldCenter();
+}
+
+float mass(GB2Node* self, lua_State* L)
+{
+    needBody(self, L, "mass");
+    return self->mass();
+}
+
+void applyLinearImpulse(GB2Node* self, lua_State* L, const b2Vec2& impulse, const b2Vec2& point)
+{
+    needBody(self, L, "applyLinearImpulse");
+    self->applyLinearImpulse(impulse, point);
+}
+
+void applyForce(GB2Node* self, lua_State* L, const b2Vec2& force, const b2Vec2& point)
+{
+    needBody(self, L, "applyForce");
+    self->applyForce(force, point);
+}
+
+void setLinearVelocity(GB2Node* self, lua_State* L, const b2Vec2& velocity)
+{
+    needBody(self, L, "setLinearVelocity");
+    self->setLinearVelocity(velocity);
+}
+
+void setActive(GB2Node* self, lua_State* L, bool active)
+{
+    needBody(self, L, "setActive");
+    self->setActive(active);
+}
+
+void setBullet(GB2Node* self, lua_State* L, bool bullet)
+{
+    needBody(self, L, "setBullet");
+    self->setBullet(bullet);
+}
+
+void setFixedRotation(GB2Node* self, lua_State* L, bool fixed)
+{
+    needBody(self, L, "setFixedRotation");
+    self->setFixedRotation(fixed);
+}
+
+void addFixturesToBody(GB2ShapeCache* self, lua_State* L, b2Body* body, const std::string name)
+{
+    needShape(self, L, name, "addFixturesToBody");
+    self->addFixturesToBody(body, name);
+}
+
+CCPoint anchorPointForShape(GB2ShapeCache* self, lua_State* L, const std::string name)
+{
+    needShape(self, L, name, "anchorPointForShape");
+    return self->anchorPointForShape(name);
+}
+
+void* GetUserData(b2Body* self) { return self->GetUserData(); }
+void SetUserData(b2Body* self, void* data) { self->GetUserData() = data; }
+void* GetUserData(b2Fixture* self) { return self->GetUserData(); }
+void SetUserData(b2Fixture* self, void* data) { self->GetUserData() = data; }
+void* GetUserData(b2Joint* self) { return self->GetUserData(); }
+void SetUserData(b2Joint* self, void* data) { self->GetUserData() = data; }
 
 void ApplyForce(b2Body* self, const b2Vec2& force, const b2Vec2& point) { self->ApplyForce(force, point, true); }
 void ApplyForceToCenter(b2Body* self, const b2Vec2& force) { self->ApplyForceToCenter(force, true); }
@@ -108,6 +238,15 @@ void ApplyAngularImpulse(b2Body* self, float impulse) { self->ApplyAngularImpuls
 b2Body* CreateBody(b2World* self, lua_State* L, const b2BodyDef* def)
 {
     refuseWhileLocked(L, self, "CreateBody");
+    // Box2D checks these by stopping the program.
+    if (!def->position.IsValid() || !def->linearVelocity.IsValid() || !b2IsValid(def->angle) ||
+        !b2IsValid(def->angularVelocity)) {
+        fail(L, "CreateBody", "the body definition has a position, angle or velocity that is not a finite number");
+    }
+    if (!(def->linearDamping >= 0.0f) || !(def->angularDamping >= 0.0f) || !b2IsValid(def->linearDamping) ||
+        !b2IsValid(def->angularDamping)) {
+        fail(L, "CreateBody", "the body definition's damping must be a finite number of 0 or more");
+    }
     return self->CreateBody(def);
 }
 
@@ -115,6 +254,7 @@ void DestroyBody(b2World* self, lua_State* L, b2Body* body)
 {
     refuseWhileLocked(L, self, "DestroyBody");
     if (gbox2d::GB2Node::nodeForBody(body)) fail(L, "DestroyBody", "the body belongs to a GB2Node: use destroyBody");
+    gbox2d::GB2SpritePRKit::forgetBody(body);
     self->DestroyBody(body);
 }
 
@@ -122,7 +262,13 @@ b2Joint* CreateJoint(b2World* self, lua_State* L, const b2JointDef* def)
 {
     refuseWhileLocked(L, self, "CreateJoint");
     if (!def->bodyA || !def->bodyB) fail(L, "CreateJoint", "the joint definition needs bodyA and bodyB");
-    return self->CreateJoint(def);
+    return createJoint(self, L, 2, def);
+}
+
+void Step(b2World* self, lua_State* L, float timeStep, int velocityIterations, int positionIterations)
+{
+    refuseWhileLocked(L, self, "Step");
+    self->Step(timeStep, velocityIterations, positionIterations);
 }
 
 void DestroyJoint(b2World* self, lua_State* L, b2Joint* joint)
@@ -169,6 +315,17 @@ void SetActive(b2Body* self, lua_State* L, bool flag)
     self->SetEnabled(flag);
 }
 
+void SetMassData(b2Body* self, lua_State* L, const b2MassData* data)
+{
+    refuseWhileLocked(L, self->GetWorld(), "SetMassData");
+    const bool rotates = data->I > 0.0f && !self->IsFixedRotation() && self->GetType() == b2_dynamicBody;
+    const float mass = data->mass > 0.0f ? data->mass : 1.0f;
+    if (rotates && !(data->I - mass * b2Dot(data->center, data->center) > 0.0f)) {
+        fail(L, "SetMassData", "the rotational inertia must exceed mass x |center|^2");
+    }
+    self->SetMassData(data);
+}
+
 int GetVertexCount(b2PolygonShape* self) { return self->m_count; }
 
 b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index)
@@ -180,14 +337,12 @@ b2Vec2 GetVertex(b2PolygonShape* self, lua_State* L, int index)
 void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
 {
     if (!points || count < 3 || count > b2_maxPolygonVertices) {
-        fail(L, "Set", "a polygon needs 3 to 8 points");
+        fail(L, "Set", "a polygon needs 3 to 9 points");
     }
     // Box2D turns points that make no polygon into a 1 x 1 box; a script gets an error instead.
     if (const char* problem = gbox2d::GB2ShapeCache::polygonProblem(points, count)) fail(L, "Set", problem);
     self->Set(points, count);
 }
-
-namespace {
 
 const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
 {
@@ -199,6 +354,8 @@ const b2Vec2* pointAt(lua_State* L, lua_Object table, int index)
     lua_pop(L, 1);
     return point;
 }
+
+namespace {
 
 // Checks every entry of a table of points before anything is allocated (a script error unwinds past this frame), and
 // gives their number. Consecutive points closer than Box2D's weld distance are refused for chains.
@@ -228,7 +385,7 @@ void readPoints(lua_State* L, lua_Object table, b2Vec2* out, int count)
 void Set(b2PolygonShape* self, lua_State* L, lua_Object points)
 {
     const int count = checkedPointCount(L, points, "Set", false);
-    if (count < 3 || count > b2_maxPolygonVertices) fail(L, "Set", "a polygon needs 3 to 8 points");
+    if (count < 3 || count > b2_maxPolygonVertices) fail(L, "Set", "a polygon needs 3 to 9 points");
     b2Vec2 list[b2_maxPolygonVertices];
     readPoints(L, points, list, count);
     Set(self, L, list, count);
@@ -260,5 +417,66 @@ void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points)
 }
 
 void DrawDebugData(b2World* self) { self->DebugDraw(); }
+
+namespace {
+
+void needIndex(lua_State* L, const char* function, int index, int count)
+{
+    if (index < 0 || index >= count) fail(L, function, "the child index is out of range");
+}
+
+void needNonNegative(lua_State* L, const char* function, float value)
+{
+    if (!(value >= 0.0f) || !b2IsValid(value)) fail(L, function, "the value must be a finite number of 0 or more");
+}
+
+void needOrdered(lua_State* L, float lower, float upper)
+{
+    if (!(lower <= upper)) fail(L, "SetLimits", "the lower limit is above the upper one");
+}
+
+}  // namespace
+
+void GetChildEdge(b2ChainShape* self, lua_State* L, b2EdgeShape* edge, int index)
+{
+    needIndex(L, "GetChildEdge", index, self->GetChildCount());
+    self->GetChildEdge(edge, index);
+}
+
+const b2AABB& GetAABB(b2Fixture* self, lua_State* L, int childIndex)
+{
+    needIndex(L, "GetAABB", childIndex, self->GetShape()->GetChildCount());
+    return self->GetAABB(childIndex);
+}
+
+void SetDensity(b2Fixture* self, lua_State* L, float density)
+{
+    needNonNegative(L, "SetDensity", density);
+    self->SetDensity(density);
+}
+
+void SetLimits(b2RevoluteJoint* self, lua_State* L, float lower, float upper)
+{
+    needOrdered(L, lower, upper);
+    self->SetLimits(lower, upper);
+}
+
+void SetLimits(b2PrismaticJoint* self, lua_State* L, float lower, float upper)
+{
+    needOrdered(L, lower, upper);
+    self->SetLimits(lower, upper);
+}
+
+void SetMaxForce(b2FrictionJoint* self, lua_State* L, float force)
+{
+    needNonNegative(L, "SetMaxForce", force);
+    self->SetMaxForce(force);
+}
+
+void SetMaxTorque(b2FrictionJoint* self, lua_State* L, float torque)
+{
+    needNonNegative(L, "SetMaxTorque", torque);
+    self->SetMaxTorque(torque);
+}
 
 }  // namespace gb2script

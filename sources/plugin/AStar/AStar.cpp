@@ -1,6 +1,7 @@
 #include "sources/plugin/AStar/AStar.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <new>
@@ -30,13 +31,18 @@ AStar::AStar()
 bool AStar::SetMapSize(int rows, int cols)
 {
     if (rows <= 0 || cols <= 0) return false;
-    long long cells = static_cast<long long>(rows) * cols;
-    if (cells > kMaxCells) {
-        CCLog("AStar: a map of %d x %d cells is larger than %lld cells", rows, cols, kMaxCells);
+    const long long cells = static_cast<long long>(rows) * cols;
+    // A route visits each cell at most once, so its cost stays below this bound, which must fit the search's ints.
+    const long long largestCost = cells * kDiagonalCost + kStraightCost * (static_cast<long long>(rows) + cols);
+    if (largestCost > INT_MAX) {
+        CCLog("AStar: a map of %d x %d cells is too large for the search's step indices and costs", rows, cols);
         return false;
     }
     std::unique_ptr<unsigned char[]> bitmap(new (std::nothrow) unsigned char[cells / 8 + 1]());
-    if (!bitmap) return false;
+    if (!bitmap) {
+        CCLog("AStar: no memory for a map of %d x %d cells", rows, cols);
+        return false;
+    }
     m_obstacles = std::move(bitmap);
     m_rows = rows;
     m_cols = cols;

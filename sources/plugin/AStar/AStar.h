@@ -19,13 +19,11 @@ class CCPointArray;
 // GetRoute reads the result of the last ComputeRoute.
 class AStar {
 public:
-    // Maps are limited to this many cells (4096 x 4096): the search keeps a step index per cell.
-    static const long long kMaxCells = 1LL << 24;
-
     AStar();
 
-    // False, keeping the old grid, when either size is <= 0 or the map exceeds kMaxCells; otherwise a new grid
-    // without obstacles. The results of the last search are kept.
+    // False, keeping the old grid, when either size is <= 0, when the search's int step indices and route costs could
+    // overflow on a map that large (above about 150 million cells), or when its bitmap cannot be allocated; otherwise
+    // a new grid without obstacles. The results of the last search are kept.
     bool SetMapSize(int rows, int cols);
     int GetRow() const { return m_rows; }
     int GetCol() const { return m_cols; }

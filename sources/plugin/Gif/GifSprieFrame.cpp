@@ -17,9 +17,9 @@ GifSprieFrame::GifSprieFrame(const GifSprieFrame& other)
 
 GifSprieFrame& GifSprieFrame::operator=(const GifSprieFrame& other)
 {
-    CC_ASSIGN_RETAINED(m_spriteFrame, other.m_spriteFrame);
+    m_spriteFrame.reset(other.m_spriteFrame);
     m_frameData = other.m_frameData;
     return *this;
 }
 
-GifSprieFrame::~GifSprieFrame() { CC_SAFE_RELEASE(m_spriteFrame); }
+GifSprieFrame::~GifSprieFrame() = default;

@@ -2,6 +2,7 @@
 #define QV_PLUGIN_GIF_GIFSPRIEFRAME_H
 
 #include "sources/plugin/Gif/FrameData.h"
+#include "CCStrongRef.h"
 
 class CCSpriteFrame;
 
@@ -21,7 +22,7 @@ public:
 
 private:
     FrameData m_frameData;
-    CCSpriteFrame* m_spriteFrame = nullptr;
+    CCStrongRef<CCSpriteFrame> m_spriteFrame;
 };
 
 #endif

@@ -32,7 +32,6 @@ InstantGif::~InstantGif()
 {
     // The key is this instance's alone and would never be asked for again.
     if (m_ownsTexture) CCTextureCache::sharedTextureCache()->removeTextureForKey(getGifFrameName(0).c_str());
-    CC_SAFE_RELEASE(m_movie);
 }
 
 bool InstantGif::init(const char* file) { return init(file, nullptr); }
@@ -44,8 +43,7 @@ bool InstantGif::init(const char* file, const char* name)
         return false;
     }
     m_fileName = name && *name ? name : file;
-    CC_SAFE_RELEASE_NULL(m_movie);
-    m_movie = new GIFMovie();
+    m_movie.adopt(new GIFMovie());
     if (!m_movie->init(file) || m_movie->getGifCount() == 0) return false;
     m_movie->setTime(0);
     CCTexture2D* texture = createTexture(m_movie->bitmap(), m_movie->getCurrentIndex(), false);

@@ -2,6 +2,7 @@
 #define QV_PLUGIN_GIF_INSTANTGIF_H
 
 #include "sources/plugin/Gif/GifBase.h"
+#include "CCStrongRef.h"
 
 class GIFMovie;
 
@@ -30,7 +31,7 @@ public:
     unsigned int getInstanceNumber() const { return m_instance; }
 
 private:
-    GIFMovie* m_movie = nullptr;  // retained
+    CCStrongRef<GIFMovie> m_movie;  // retained
     unsigned int m_instance;
     bool m_ownsTexture = false;
 };

@@ -27,11 +27,7 @@ PRFilledPolygon* PRFilledPolygon::create(CCPointArray* points, CCTexture2D* text
 
 PRFilledPolygon::PRFilledPolygon() : m_texture(nullptr), m_triangulator(nullptr), m_blendFunc(kCCBlendFuncDefault) {}
 
-PRFilledPolygon::~PRFilledPolygon()
-{
-    CC_SAFE_RELEASE(m_texture);
-    CC_SAFE_RELEASE(m_triangulator);
-}
+PRFilledPolygon::~PRFilledPolygon() = default;
 
 bool PRFilledPolygon::initWithMember(CCPointArray* points, CCTexture2D* texture)
 {
@@ -50,7 +46,7 @@ bool PRFilledPolygon::initWithMember(CCPointArray* points, CCTexture2D* texture,
 
 void PRFilledPolygon::setTriangulator(PRTriangulator* triangulator)
 {
-    CC_ASSIGN_RETAINED(m_triangulator, triangulator);
+    m_triangulator.reset(triangulator);
 }
 
 void PRFilledPolygon::setPoints(CCPointArray* points)
@@ -71,7 +67,7 @@ void PRFilledPolygon::setPoints(CCPointArray* points)
 
 void PRFilledPolygon::setTexture(CCTexture2D* texture)
 {
-    CC_ASSIGN_RETAINED(m_texture, texture);
+    m_texture.reset(texture);
     if (!m_texture) return;
     m_texture->setTexParameters(GL_NEAREST, GL_NEAREST, GL_REPEAT, GL_REPEAT);
     m_blendFunc = m_texture->hasPremultipliedAlpha() ? kCCBlendFuncDefault : kCCBlendFuncAlpha;

@@ -6,6 +6,7 @@
 #include "CCNode.h"
 #include "CCProtocols.h"
 #include "ccTypes.h"
+#include "CCStrongRef.h"
 
 class CCPointArray;
 class CCTexture2D;
@@ -51,8 +52,8 @@ private:
 
     std::vector<ccVertex2F> m_trianglePoints;
     std::vector<ccVertex2F> m_textureCoordinates;
-    CCTexture2D* m_texture;
-    PRTriangulator* m_triangulator;
+    CCStrongRef<CCTexture2D> m_texture;
+    CCStrongRef<PRTriangulator> m_triangulator;
     ccBlendFunc m_blendFunc;
 };
 

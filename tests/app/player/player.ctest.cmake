@@ -25,6 +25,13 @@ qv_player_test(app_player_handler_error CODE 1
   ARGS ${QV_PLAYER_TEST_DATA}/handler-error-project --headless --frames 5
   EXPECT "\\[LUA ERROR\\] [^\n]*main.lua:8: attempt to index local 'broken'" "stack traceback:")
 
+# Started with a relative project folder, the startup file and the search paths are absolute.
+qv_player_test(app_player_relative_project CODE 0
+  ARGS paths-project --headless --frames 2
+  EXPECT "paths-project: startup /[^\n]*/paths-project/scripts/main.lua" "paths-project: search /"
+  REJECT "stack traceback")
+set_tests_properties(app_player_relative_project PROPERTIES WORKING_DIRECTORY ${QV_PLAYER_TEST_DATA})
+
 # The showcase's menu opens its first screen, whose back square returns to the menu.
 qv_player_test(app_player_showcase CODE 0
   ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 30
@@ -33,9 +40,14 @@ qv_player_test(app_player_showcase CODE 0
   EXPECT "showcase: Colour layers"
   REJECT "stack traceback")
 
+# A main script that only schedules a function sees it run, with no scene ever shown.
+qv_player_test(app_player_ticks_before_any_scene CODE 7
+  ARGS ${QV_PLAYER_TEST_DATA}/sceneless-project --headless --frames 30
+  EXPECT "sceneless-project: ticked 5 times before any scene")
+
 # The effects collection screen opens, takes its touches and returns to the menu without a script error.
-qv_player_test(app_player_showcase_effects CODE 0
-  ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 50
-       --input ${QV_PLAYER_TEST_DATA}/showcase-effects.txt
+qv_player_test(app_player_showcase_collection CODE 0
+  ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 150
+       --input ${QV_PLAYER_TEST_DATA}/showcase-collection.txt
   EXPECT "showcase: Effects collection"
   REJECT "LUA ERROR")

@@ -10,6 +10,7 @@
 #include "CCLabelTTF.h"
 #include "CCScale9Sprite.h"
 #include "CCScheduler.h"
+#include "CCScrollView.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
 #include "CCTouch.h"
@@ -257,6 +258,42 @@ TEST_F(ControlTest, SliderWithoutSpritesTakesReplacementsLater)
     EXPECT_FLOAT_EQ(thumb->getPositionX(), 30);
     slider->setThumbSprite(solid(6, 6));
     EXPECT_EQ(thumb->getParent(), nullptr);
+}
+
+// A button in a scroll view's container: a tap or a small move presses and clicks it through the view; a drag past
+// the view's 7-point threshold cancels the button's touch and scrolls.
+TEST_F(ControlTest, ButtonInsideAScrollViewGetsItsTapAndADragStillScrolls)
+{
+    const std::vector<TouchPath> paths = {
+        {"tap", {{kCCTouchBegan, 100, 100}, {kCCTouchEnded, 100, 100}}, {"down", "upInside"}},
+        {"small move", {{kCCTouchBegan, 100, 100}, {kCCTouchMoved, 100, 105}, {kCCTouchEnded, 100, 105}},
+         {"down", "dragInside", "upInside"}},
+        {"drag", {{kCCTouchBegan, 100, 100}, {kCCTouchMoved, 100, 105}, {kCCTouchMoved, 100, 130},
+                  {kCCTouchMoved, 100, 140}, {kCCTouchEnded, 100, 140}},
+         {"down", "dragInside", "cancel"}},
+    };
+    for (const TouchPath& path : paths) {
+        SCOPED_TRACE(path.name);
+        CCLayer* container = CCLayer::create();
+        container->setContentSize(CCSize(200, 1000));
+        CCScrollView* view = CCScrollView::create(CCSize(200, 200), container);
+        view->setDirection(kCCScrollViewDirectionVertical);
+        CCControlButton* button = CCControlButton::create("OK", "", 12);
+        button->setZoomOnTouchDown(false);
+        button->setPreferredSize(CCSize(80, 40));
+        button->setPosition(CCPoint(100, 600));
+        button->addTargetWithActionForControlEvents(&listener, cccontrol_selector(Listener::heard), kAllEvents);
+        container->addChild(button);
+        enter(view);
+        view->setContentOffset(CCPoint(0, -500));
+        listener.events.clear();
+        for (const Step& step : path.steps) send(step.phase, step.x, step.y);
+        EXPECT_EQ(listener.events, path.events);
+        EXPECT_FALSE(button->isHighlighted());
+        const bool dragged = path.events.back() == "cancel";
+        EXPECT_EQ(view->getContentOffset().y, dragged ? -500 + 35 : -500);
+        leave(view);
+    }
 }
 
 }  // namespace

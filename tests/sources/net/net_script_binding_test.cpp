@@ -35,6 +35,10 @@ TEST_F(NetScriptTest, WriterAndRecordInfoFromScripts)
     EXPECT_EQ(eval("NetWriter:getInstance():getUserData()"),
               "msgid=1&sid=&actionid=0&serverid=0&n=a%20b&big=-1&id=5");
     EXPECT_EQ(eval("NetWriter:getInstance():url_encode('a&b=c')"), "a%26b%3dc");
+    EXPECT_EQ(eval("NetWriter:getInstance():writeBuf('raw', 'xyz', 3)"), "false");
+    EXPECT_EQ(eval("NetWriter:getInstance():getUserData()"),
+              "msgid=1&sid=&actionid=0&serverid=0&n=a%20b&big=-1&id=5")
+        << "raw bytes have no text form and add nothing";
     EXPECT_EQ(eval("r.netRecordSize + r.netRecordReadSize"), "12");
     EXPECT_NE(eval("errorOf(function() NetWriter:getInstance():url_encode() end)")
                   .find("error in function 'url_encode'."),

@@ -252,6 +252,22 @@ TEST_F(PhysicsTest, WorldChangesInsideContactHandlersAreRefusedNotAsserted)
     EXPECT_TRUE(scriptError) << log.joined();
 }
 
+TEST_F(PhysicsTest, AWorldStepInsideAContactHandlerIsAScriptError)
+{
+    engine->setHandleMode(GB2HandleMode_Default);
+    run(kGroundAndBox);
+    run("box:registerScriptHandlerContact(GB2Event_ContactBegin, 'Ground', function() "
+        "  attempted = true "
+        "  GB2Engine:sharedInstance():getWorld():Step(1 / 60, 8, 3) end)");
+    for (int frame = 0; frame < 120 && eval("tostring(attempted)") != "true"; ++frame) step(1);
+    EXPECT_EQ("true", eval("tostring(attempted)"));
+    bool scriptError = false;
+    for (const std::string& line : log.lines()) {
+        scriptError |= line.find("error in function 'Step': the world is locked") != std::string::npos;
+    }
+    EXPECT_TRUE(scriptError) << log.joined();
+}
+
 TEST_F(PhysicsTest, WorldlessEngineSkipsSteppingAndRefusesBodies)
 {
     engine->deleteWorld();

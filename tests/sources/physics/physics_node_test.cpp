@@ -265,3 +265,18 @@ TEST_F(PhysicsNodeTest, SceneOperationsActOnTheDisplayNode)
     EXPECT_EQ(0u, display->numberOfRunningActions());
     EXPECT_EQ(nullptr, GB2Node::create()->runAction(CCMoveBy::create(1, CCPoint(1, 1))));
 }
+
+TEST_F(PhysicsNodeTest, TheDisplayNodeIsNeverAddedBelowItself)
+{
+    CCNode* display = CCNode::create();
+    CCNode* inner = CCNode::create();
+    display->addChild(inner);
+    CCNode* layer = CCNode::create();
+    GB2Node* node = GB2Node::createWithDynamicBody("crate", display);
+    node->setParent(layer);
+    for (CCNode* bad : {display, inner}) {
+        node->setParent(bad);
+        EXPECT_EQ(layer, display->getParent());
+    }
+    EXPECT_TRUE(log.contains("the parent is the display node or lies below it"));
+}

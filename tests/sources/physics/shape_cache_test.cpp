@@ -112,10 +112,9 @@ TEST_F(ShapeCacheTest, EveryFixtureKindLoadsWithItsSettingsMassesAndFilters)
           {b2Shape::e_circle, 0.5f, 1.0f, 0.25f, true, 1, 65535, 0, ""},
           {b2Shape::e_polygon, 0.5f, 1.0f, 0.25f, false, 1, 65535, 0, ""}},
          4 * 0.5f + pi * 0.0625f, {0.25f, 0.75f}},
-        // Nine points become an eight-point piece and a triangle that together cover the nonagon.
+        // Nine points stay one polygon.
         {"nonagon",
-         {{b2Shape::e_polygon, 0.5f, 1.0f, 0.25f, false, 1, 65535, 0, ""},
-          {b2Shape::e_polygon, 0.5f, 1.0f, 0.25f, false, 1, 65535, 0, ""}},
+         {{b2Shape::e_polygon, 0.5f, 1.0f, 0.25f, false, 1, 65535, 0, ""}},
          4.5f * 4.0f * std::sin(2 * pi / 9), {0.5f, 0.5f}},
         {"odd", {{b2Shape::e_circle, 0.5f, 1.0f, 0.25f, false, 1, 65535, 0, ""}}, pi, {0, 0}},
     };
@@ -142,6 +141,15 @@ TEST_F(ShapeCacheTest, EveryFixtureKindLoadsWithItsSettingsMassesAndFilters)
         EXPECT_FLOAT_EQ(expected.anchor.y, cache->anchorPointForShape(expected.shape).y);
     }
     EXPECT_FALSE(cache->hasShape("empty")) << "a body without fixtures is not kept";
+}
+
+TEST_F(ShapeCacheTest, NinePointPolygonKeepsEveryVertex)
+{
+    ASSERT_TRUE(loadShapes());
+    b2Fixture* fixture = bodyWith("nonagon")->GetFixtureList();
+    ASSERT_NE(nullptr, fixture);
+    EXPECT_EQ(nullptr, fixture->GetNext());
+    EXPECT_EQ(9, static_cast<b2PolygonShape*>(fixture->GetShape())->m_count);
 }
 
 TEST_F(ShapeCacheTest, CircleIsConvertedToMetres)

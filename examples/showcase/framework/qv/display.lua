@@ -10,13 +10,14 @@ function display.colorLayer(colour, width, height)
     return CCLayerColor:create(ccc4(colour[1], colour[2], colour[3], colour[4] or 255), width, height)
 end
 
--- A scene holding layer, made the running scene (the first one runs, later ones replace it).
-function display.show(layer)
+-- A scene holding layer, made the running scene (the first one runs, later ones replace it, through the transition
+-- that transition(scene) makes when it is given).
+function display.show(layer, transition)
     local scene = CCScene:create()
     scene:addChild(layer)
     local director = CCDirector:sharedDirector()
     if director:getRunningScene() then
-        director:replaceScene(scene)
+        director:replaceScene(transition and transition(scene) or scene)
     else
         director:runWithScene(scene)
     end
@@ -42,7 +43,8 @@ function display.onTap(layer, hitTest, onTap)
 end
 
 -- The white square in a screen's top-left corner that goes back to the menu: a tap on it (or near it) calls back().
-function display.backSquare(layer, back)
+-- A screen with taps of its own passes hitTest(x, y) and onTap(key) for the rest of the layer, as for display.onTap.
+function display.backSquare(layer, back, hitTest, onTap)
     local size = 48
     local _, height = display.size()
     local square = display.colorLayer({255, 255, 255, 220}, size, size)
@@ -50,7 +52,11 @@ function display.backSquare(layer, back)
     layer:addChild(square, 4)
     display.onTap(layer, function(x, y)
         if x <= size + 16 and y >= height - size - 16 then return "back" end
-    end, back)
+        if hitTest then return hitTest(x, y) end
+    end, function(key)
+        if key == "back" then return back() end
+        onTap(key)
+    end)
 end
 
 return display

@@ -4,5 +4,6 @@ local qv = {}
 
 qv.display = require("qv.display")
 qv.menu = require("qv.menu")
+qv.slicer = require("qv.slicer")
 
 return qv

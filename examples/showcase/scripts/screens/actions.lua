@@ -4,7 +4,6 @@
 local display = require("qv.display")
 
 local TILE = "res/pictures/tile.png"
-local BACK_SIZE = 48
 local EASES = {
     function(a) return CCEaseSineInOut:create(a) end,
     function(a) return CCEaseBackInOut:create(a) end,
@@ -86,12 +85,7 @@ function screen.create(back)
     flipper:runAction(CCRepeatForever:create(CCOrbitCamera:create(2, 1, 0, 0, 360, 0, 0)))
     layer:addChild(flipper)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

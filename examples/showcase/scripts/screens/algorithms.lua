@@ -5,7 +5,6 @@
 local display = require("qv.display")
 
 local COLS, ROWS = 14, 10
-local BACK_SIZE = 48
 local TILE = "res/pictures/tile.png"
 local STEP_TIME = 0.12
 
@@ -121,16 +120,10 @@ function screen.create(back)
                                            CCTextureCache:sharedTextureCache():addImage(TILE))
     layer:addChild(polygon)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 3)
-
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
+    display.backSquare(layer, back, function(x, y)
         local cx, cy = math.floor((x - originX) / cell), math.floor((y - originY) / cell)
         if cx >= 0 and cx < COLS and cy >= 0 and cy < ROWS then return cy * COLS + cx end
     end, function(key)
-        if key == "back" then return back() end
         local cx, cy = key % COLS, math.floor(key / COLS)
         if (cx == 0 and cy == 0) or (cx == COLS - 1 and cy == ROWS - 1) then return end
         if star:IsObstacle(ccp(cx, cy)) then star:CancleObstacle(ccp(cx, cy)) else star:SetObstacle(ccp(cx, cy)) end

@@ -2,7 +2,6 @@
 local display = require("qv.display")
 
 local COLOURS = {{230, 90, 70}, {240, 180, 60}, {90, 190, 120}, {70, 140, 230}, {170, 100, 220}}
-local BACK_SIZE = 48
 
 local screen = {title = "Colour layers", colour = {230, 90, 70}}
 
@@ -16,10 +15,6 @@ function screen.create(back)
         layer:addChild(bar)
         bars[i] = bar
     end
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-
     local time = 0
     layer:scheduleUpdateWithPriorityLua(function(dt)
         time = time + dt
@@ -27,9 +22,7 @@ function screen.create(back)
             bar:setPositionY(height / 4 + math.sin(time * 2 + i) * height / 6)
         end
     end, 0)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

@@ -5,7 +5,6 @@
 -- panel is drawn as a nine-slice sprite at every size. The white square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local ROWS = 500
 
 local screen = {title = "Controls, scroll and table views", colour = {90, 120, 200}}
@@ -89,12 +88,7 @@ function screen.create(back)
     table:setPosition(width * 0.55, height * 0.1)
     layer:addChild(table, 1)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 4)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

@@ -3,7 +3,6 @@
 -- the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local SCALE = 3
 
 local screen = {title = "GIF playback", colour = {240, 180, 60}}
@@ -42,12 +41,7 @@ function screen.create(back)
         end
     end
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

@@ -15,5 +15,11 @@ return {
     "scenefile",
     "dialog",
     "widgets",
+    "lists",
+    "map",
+    "levels",
+    "motion",
     "effects",
+    "shaders",
+    "collection",
 }

@@ -104,9 +104,6 @@ function screen.create(back)
     local summary = CCLabelTTF:create("", "", 20)
     summary:setPosition(width / 2, height * 0.2)
     layer:addChild(summary)
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
     local pointAt = addUtilities(layer, width, height)
 
     local function refresh()
@@ -127,18 +124,16 @@ function screen.create(back)
 
     refresh()
     local tapX, tapY = 0, 0
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-        tapX, tapY = x, y
-        return "add"
-    end, function(key)
-        if key == "add" then
-            pointAt(tapX, tapY)
-            return addScore()
-        end
+    display.backSquare(layer, function()
         insert:finalize()
         db:close()
         back()
+    end, function(x, y)
+        tapX, tapY = x, y
+        return "add"
+    end, function()
+        pointAt(tapX, tapY)
+        addScore()
     end)
     return layer
 end

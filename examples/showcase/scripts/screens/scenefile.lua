@@ -4,7 +4,6 @@
 -- screen is shown. The white square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local SCENE = "res/scenes/controls.scene"
 local MUSIC = "res/snd/showcase_loop.wav"
 local TAP = "res/snd/showcase_tap.wav"
@@ -59,12 +58,7 @@ function screen.create(back)
         if event == "exit" then audio:stopBackgroundMusic() end
     end)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 4)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

@@ -3,7 +3,6 @@
 -- on the white square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local MUSIC = "res/snd/showcase_loop.wav"
 local TAP = "res/snd/showcase_tap.wav"
 
@@ -81,22 +80,15 @@ function screen.create(back)
     for _, line in ipairs(decoded or {reason}) do lines[#lines + 1] = line end
     for i, line in ipairs(lines) do addLine(layer, line, 24, height - 90 - i * 28, width - 48) end
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-
     local audio = SimpleAudioEngine:sharedEngine()
     audio:playBackgroundMusic(MUSIC, true)
     layer:registerScriptHandler(function(event)
         if event == "exit" then audio:stopBackgroundMusic() end
     end)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-        return "sound"
-    end, function(key)
+    display.backSquare(layer, function()
         audio:playEffect(TAP)
-        if key == "back" then back() end
-    end)
+        back()
+    end, function() return "sound" end, function() audio:playEffect(TAP) end)
     return layer
 end
 

@@ -8,7 +8,6 @@
 --   qv-fontsheet charmap "" 32 0 9 24 36 digits.png
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local PARAGRAPH = "Labels wrap inside their box and align left, centre or right. " ..
                   "UTF-8 works too: déjà vu, Grüße, naïve."
 local ALIGNMENTS = {kCCTextAlignmentLeft, kCCTextAlignmentCenter, kCCTextAlignmentRight}
@@ -80,12 +79,7 @@ function screen.create(back)
         hole:setPosition(width / 2 + math.cos(time * 0.7) * width * 0.35, height / 2 + math.sin(time * 1.1) * height * 0.3)
     end, 0)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 4)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-    end, back)
+    display.backSquare(layer, back)
     return layer
 end
 

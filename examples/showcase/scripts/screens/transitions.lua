@@ -5,11 +5,11 @@
 -- to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local DURATION = 1.2
 local PAGE_TIME = 2.5
+local MASK = "res/pictures/iris-mask.png"
 
--- Name and maker of each stock transition, in the order of the scene-effect table.
+-- Name and maker of each stock transition, in the order of the scene-effect table, then the library's own.
 local TRANSITIONS = {
     {"plain", function(t, s) return CCTransitionScene:create(t, s) end},
     {"turn off tiles", function(t, s) return CCTransitionTurnOffTiles:create(t, s) end},
@@ -41,6 +41,10 @@ local TRANSITIONS = {
     {"fading tiles from the top right", function(t, s) return CCTransitionFadeBL:create(t, s) end},
     {"fade downwards in stripes", function(t, s) return CCTransitionFadeDown:create(t, s) end},
     {"fade upwards in stripes", function(t, s) return CCTransitionFadeUp:create(t, s) end},
+    {"iris opening", function(_, s) return CCTransitionScaleInOut:create(2.5, 0.1, MASK, s, SCENE_OUT) end},
+    {"iris closing", function(_, s) return CCTransitionScaleInOut:create(2.5, 0.1, MASK, s, SCENE_IN) end},
+    {"slide in from the top, fixed travel", function(t, s) return CCTransitionSlideInT_Ex:create(t, s) end},
+    {"slide in from the bottom, fixed travel", function(t, s) return CCTransitionSlideInB_Ex:create(t, s) end},
 }
 
 local BACKGROUNDS = {{40, 48, 84}, {84, 40, 60}, {36, 74, 60}, {80, 66, 30}}
@@ -77,10 +81,6 @@ local function page(index, back)
         layer:addChild(fountain, 2)
     end
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 3)
-
     local moved = false
     local function next()
         if moved then return end
@@ -92,17 +92,10 @@ local function page(index, back)
         time = time + dt
         if time >= PAGE_TIME then next() end
     end, 0)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-        return "next"
-    end, function(key)
-        if key == "back" then
-            moved = true
-            back()
-        else
-            next()
-        end
-    end)
+    display.backSquare(layer, function()
+        moved = true
+        back()
+    end, function() return "next" end, next)
     return layer
 end
 

@@ -5,7 +5,6 @@
 -- back to the menu; a tap anywhere else checks again.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local NEWS = "res/update/news.txt"
 local NOBODY = "http://127.0.0.1:9"  -- the discard port: nothing answers there
 
@@ -73,19 +72,10 @@ function screen.create(back)
     end
     check()
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
-    display.onTap(layer, function(x, y)
-        if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then return "back" end
-        return "check"
-    end, function(key)
-        if key == "back" then
-            manager:StopThread()
-            return back()
-        end
-        check()
-    end)
+    display.backSquare(layer, function()
+        manager:StopThread()
+        back()
+    end, function() return "check" end, check)
     return layer
 end
 

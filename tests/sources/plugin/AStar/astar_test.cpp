@@ -222,15 +222,24 @@ TEST(AStarTest, BadMapSizesKeepTheOldGrid)
     struct Size {
         int rows, cols;
     };
-    for (Size bad : {Size{0, 5}, Size{5, 0}, Size{-3, 4}, Size{65536, 65536}, Size{4097, 4096}}) {
+    for (Size bad : {Size{0, 5}, Size{5, 0}, Size{-3, 4}, Size{65536, 65536}, Size{12400, 12400}}) {
         SCOPED_TRACE(testing::Message() << bad.rows << " x " << bad.cols);
         EXPECT_FALSE(star.SetMapSize(bad.rows, bad.cols));
         EXPECT_EQ(star.GetRow(), 4);
         EXPECT_EQ(star.GetCol(), 7);
         EXPECT_TRUE(star.IsObstacle(ccp(6, 3)));
     }
-    EXPECT_TRUE(star.SetMapSize(4096, 4096));
+    EXPECT_TRUE(star.SetMapSize(5000, 5000));
     EXPECT_FALSE(star.IsObstacle(ccp(6, 3)));
+}
+
+TEST(AStarTest, LargeMapsKeepTheirFarCornerCells)
+{
+    AStar star;
+    ASSERT_TRUE(star.SetMapSize(10000, 10000));
+    star.SetObstacle(ccp(9999, 9999));
+    EXPECT_TRUE(star.IsObstacle(ccp(9999, 9999)));
+    EXPECT_FALSE(star.IsObstacle(ccp(9998, 9999)));
 }
 
 TEST(AStarTest, ClearObstaclesForgetsTheLastSearch)

@@ -1,0 +1,16 @@
+#ifdef GL_ES
+precision mediump float;
+#endif
+
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform sampler2D CC_Texture0;
+uniform float red;
+uniform float green;
+uniform float blue;
+
+void main()
+{
+    vec4 texel = texture2D(CC_Texture0, v_texCoord);
+    gl_FragColor = v_fragmentColor * vec4(texel.rgb * vec3(red, green, blue), texel.a);
+}

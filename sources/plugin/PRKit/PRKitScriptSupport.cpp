@@ -1,0 +1,3 @@
+#include "sources/plugin/PRKit/PRKitScriptSupport.h"
+
+void prFilledPolygonDelete(PRFilledPolygon* self) { self->removeFromParentAndCleanup(true); }

@@ -1,0 +1,3 @@
+#include "LuaTestRunner.h"
+
+QV_LUA_TEST_FILE(EffectScripts, "sources/effect/effect_scripts_test.lua");

@@ -1,0 +1,162 @@
+-- The script surface of layouts, scroll, table, page, grid and list views, progress bars, sliders and control views.
+local t = require "qvtest"
+
+local function runningWindow() return t.running(QVWidgetWindow:create()) end
+
+local touch = t.touch
+
+t.case("direction constants and cast fields", function()
+    t.assert_eq(eScrollViewDirectionHorizontal, 0)
+    t.assert_eq(eScrollViewDirectionBoth, 2)
+    t.assert_eq(eProgressBarDirectionTopToBottom, 3)
+    local view = QVScrollView:create(CCSize(100, 100))
+    t.assert_eq(view:getDirection(), eScrollViewDirectionBoth)
+    t.assert_eq(tolua.type(view:getContainer()), "QVScrollViewContainer")
+    t.assert_eq(tolua.type(view.__CScrollableProtocol__), "CScrollableProtocol")
+    t.assert_eq(tolua.type(view.__CTouchLifeProtocol__), "CTouchLifeProtocol")
+    t.assert_eq(tolua.type(QVLayout:create().__CWidget__), "CWidget")
+    t.assert_eq(tolua.type(QVSlider:create().__CWidget__), "CWidget")
+end)
+
+t.case("a scroll view reports touches and offsets to its handlers", function()
+    local window = runningWindow()
+    local view = QVScrollView:create(CCSize(200, 200))
+    view:setDirection(eScrollViewDirectionVertical)
+    view:setPosition(ccp(100, 100))
+    view:setContainerSize(CCSize(200, 1000))
+    window:addChild(view)
+    local life, scrolled = {}, 0
+    view:setOnTouchLifeScriptHandler(function(sender, event, x, y)
+        life[#life + 1] = event .. " " .. x .. "," .. y
+    end)
+    view:setOnScrollingScriptHandler(function(sender)
+        t.assert_eq(tolua.type(sender), "QVScrollView")
+        scrolled = scrolled + 1
+    end)
+    touch(kCCTouchBegan, 100, 50)
+    touch(kCCTouchMoved, 100, 80, 30)
+    touch(kCCTouchEnded, 100, 80)
+    t.assert_list(life, { "began 100,50", "moved 100,80", "ended 100,80" })
+    t.assert_true(scrolled >= 1)
+    t.assert_eq(view:getContentOffset().y, 30)
+    t.frames(20)
+    t.assert_eq(view:getContentOffset().y, 0, "relocated")
+    t.expect_error(function() view:setOnScrollingScriptHandler(42) end, "a function was expected")
+end)
+
+t.case("a table view's script adapter builds and refills cells", function()
+    local asked = {}
+    local table = QVTableView:create(CCSize(200, 100))
+    table:setDirection(eScrollViewDirectionVertical)
+    table:setSizeOfCell(CCSize(200, 50))
+    table:setCountOfCell(10)
+    table:setDataSourceAdapterScriptHandler(function(reusable, index)
+        asked[#asked + 1] = (reusable and ("reuse " .. tolua.type(reusable) .. " ") or "new ") .. index
+        if index == 4 then return nil end
+        local cell = reusable or QVTableViewCell:create()
+        cell:setUserTag(index)
+        return cell
+    end)
+    table:reloadData()
+    t.assert_list(asked, { "new 0", "new 1", "new 2" })
+    t.assert_eq(table:getCells():count(), 3)
+    t.assert_eq(table:cellAtIndex(1):getUserTag(), 1)
+    asked = {}
+    table:setContentOffset(ccp(0, table:getContentOffset().y + 100))
+    t.assert_list(asked, { "reuse QVTableViewCell 3", "reuse QVTableViewCell 4" })
+    t.assert_eq(table:cellAtIndex(4), nil, "no cell answered: the index stays empty")
+    t.assert_eq(table:dequeueCell() ~= nil, true)
+end)
+
+t.case("page and grid page views report pages and pass -1 for slots past the end", function()
+    local pages = QVPageView:create(CCSize(100, 100))
+    pages:setCountOfCell(3)
+    pages:setDataSourceAdapterScriptHandler(function(reusable, index)
+        return reusable or QVPageViewCell:create()
+    end)
+    local reported = {}
+    pages:setOnPageChangedScriptHandler(function(sender, page) reported[#reported + 1] = page end)
+    pages:reloadData()
+    pages:setContentOffset(ccp(-160, 0))
+    t.assert_list(reported, { 2 })
+
+    local slots = {}
+    local grid = QVGridPageView:create(CCSize(200, 100))
+    grid:setSizeOfCell(CCSize(100, 100))
+    grid:setRows(1)
+    grid:setColumns(2)
+    grid:setCountOfCell(3)
+    grid:setDataSourceAdapterScriptHandler(function(reusable, index)
+        slots[#slots + 1] = index
+        return QVGridPageViewCell:create()
+    end)
+    grid:reloadData()
+    t.assert_eq(grid:getCountOfCell(), 3)
+    t.assert_list(slots, { 0, 1, 2, -1 })
+end)
+
+t.case("list, grid and expandable list views from scripts", function()
+    local list = QVListView:create(CCSize(100, 100))
+    local a, b = CCNode:create(), CCNode:create()
+    a:setContentSize(CCSize(100, 30))
+    b:setContentSize(CCSize(100, 40))
+    list:insertNodeAtLast(a)
+    list:insertNode(b, a)
+    list:reloadData()
+    t.assert_eq(list:getNodeCount(), 2)
+    t.assert_eq(list:getNodeAtIndex(0), b)
+    t.assert_eq(a:getPositionY(), 30)
+
+    local grid = QVGridView:create(CCSize(100, 100))
+    grid:setColumns(2)
+    grid:setSizeOfCell(CCSize(50, 50))
+    grid:setCountOfCell(5)
+    grid:setDataSourceAdapterScriptHandler(function(reusable, index)
+        return reusable or QVGridViewCell:create()
+    end)
+    grid:reloadData()
+    t.assert_eq(grid:getRows(), 3)
+    t.assert_eq(grid:cellAtIndex(3):getRow(), 1)
+
+    local groups = QVExpandableListView:create(CCSize(100, 100))
+    local group = QVExpandableNode:create()
+    local item = CCNode:create()
+    item:setContentSize(CCSize(100, 20))
+    group:insertItemNodeAtLast(item)
+    groups:insertExpandableNodeAtLast(group)
+    groups:expand(0)
+    groups:reloadData()
+    t.assert_eq(groups:getExpandableNodeCount(), 1)
+    t.assert_eq(item:getParent(), groups:getContainer())
+end)
+
+t.case("progress bars, sliders and control views report to their handlers", function()
+    local values, ended = {}, 0
+    local window = runningWindow()
+    local bar = QVProgressBar:create()
+    bar:setOnValueChangedScriptHandler(function(sender, value) values[#values + 1] = value end)
+    bar:setOnProgressEndedScriptHandler(function(sender)
+        t.assert_eq(tolua.type(sender), "QVProgressBar")
+        ended = ended + 1
+    end)
+    window:addChild(bar)
+    bar:setValue(250)
+    bar:startProgress(0, 0)
+    t.frames(4)
+    t.assert_list(values, { 100, 0 })
+    t.assert_eq(ended, 1)
+    t.assert_true(bar:isProgressEnded())
+
+    local control = QVControlView:create()
+    control:setPosition(ccp(100, 100))
+    window:addChild(control)
+    local heard = {}
+    control:setOnControlScriptHandler(function(sender, x, y) heard[#heard + 1] = x .. "," .. y end)
+    touch(kCCTouchBegan, 100, 100)
+    touch(kCCTouchMoved, 130, 60, 2)
+    t.assert_eq(heard[#heard], "3,-4")
+    touch(kCCTouchEnded, 130, 60)
+    local count = #heard
+    t.frames(2)
+    t.assert_eq(#heard, count, "no knob image: reports end with the touch")
+end)
