@@ -72,7 +72,7 @@ const CustomLuaBinding::Module kModules[] = {
     /* 26 */ {"EffectNodeExtension", tolua_EffectNodeExtension_open},
     /* 27 */ {"EffectAideExtension", tolua_EffectAideExtension_open},
     /* 28 */ {"CCTransitionExtension", tolua_CCTransitionExtension_open},
-    /* 29 */ {"PluginEffectNodesExtension", nullptr},
+    /* 29 */ {"PluginEffectNodesExtension", tolua_PluginEffectNodesExtension_open},
     /* 30 */ {"PluginAlgorithmExtension", tolua_PluginAlgorithmExtension_open},
     /* 31 */ {"PluginVoidArrayExtension", tolua_PluginVoidArrayExtension_open},
     /* 32 */ {"PluginGifExtension", tolua_PluginGifExtension_open},

@@ -137,3 +137,10 @@ qv_player_test(app_player_first_game CODE 0
   EXPECT "first-game: title, high score 0\nfirst-game: playing\nfirst-game: score 1\n"
          "first-game: game over with [1-9][0-9]*\nfirst-game: title, high score [1-9]"
   REJECT "LUA ERROR" "no mass")
+
+# The effects collection screen opens, takes its touches and returns to the menu without a script error.
+qv_player_test(app_player_showcase_collection CODE 0
+  ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 150
+       --input ${QV_PLAYER_TEST_DATA}/showcase-collection.txt
+  EXPECT "showcase: Effects collection"
+  REJECT "LUA ERROR")

@@ -21,4 +21,5 @@ return {
     "motion",
     "effects",
     "shaders",
+    "collection",
 }
