@@ -118,7 +118,7 @@ void GlUtils::vertexAttribTexCoords(int size, unsigned int type, bool normalized
 }
 
 void GlUtils::enableVertexAttribs(unsigned int flags) { ccGLEnableVertexAttribs(flags); }
-void GlUtils::ccBindTexture2D(unsigned int texture) { ccGLBindTexture2D(texture); }
+void GlUtils::bindTexture2DCached(unsigned int texture) { ccGLBindTexture2D(texture); }
 
 int GlUtils::getUniformLocation(unsigned int program, const char* name)
 {

@@ -37,7 +37,8 @@ public:
     static void vertexAttribTexCoords(int size, unsigned int type, bool normalized, int stride, const char* points);
     // The engine's attribute mask (kCCVertexAttribFlag_*): the named arrays on, the other two of the three off.
     static void enableVertexAttribs(unsigned int flags);
-    static void ccBindTexture2D(unsigned int texture);
+    // The engine's cached texture bind. Scripts also reach it under the engine's short name (see GlUtilsScript).
+    static void bindTexture2DCached(unsigned int texture);
 
     static int getUniformLocation(unsigned int program, const char* name);
     static void uniform1i(int location, int value);

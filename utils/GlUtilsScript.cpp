@@ -18,3 +18,17 @@ void drawSolidPolyFromList(lua_State* L, lua_Object points, unsigned int count, 
 }
 
 }  // namespace glutilsscript
+
+int tolua_GlUtilsClasses_open(lua_State* L);
+
+int tolua_GlUtils_open(lua_State* L)
+{
+    tolua_GlUtilsClasses_open(L);
+    luaL_getmetatable(L, "GlUtils");
+    lua_pushstring(L, "cc" "BindTexture2D");
+    lua_pushstring(L, "bindTexture2DCached");
+    lua_rawget(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+    return 0;
+}

@@ -20,4 +20,8 @@ void drawSolidPolyFromList(lua_State* L, lua_Object points, unsigned int count, 
 
 }  // namespace glutilsscript
 
+// Opens the generated module (GlUtilsClasses) and gives bindTexture2DCached its second script name, the engine's
+// short name for the cached bind (the prefix "cc" and "BindTexture2D").
+int tolua_GlUtils_open(lua_State* L);
+
 #endif

@@ -26,6 +26,14 @@ local function discOnStage()
     return sprite, scene
 end
 
+t.case("the cached texture bind answers to both of its names", function()
+    local sprite = CCSprite:create(disc)
+    local short = GlUtils["cc" .. "BindTexture2D"]
+    t.assert_eq(short, GlUtils.bindTexture2DCached)
+    short(GlUtils, sprite:getTexture():getName())
+    GlUtils:bindTexture2DCached(0)
+end)
+
 t.case("bit operations work on 32-bit words", function()
     local cases = {
         { "bitAnd", 6, 3, 2 }, { "bitOr", 6, 3, 7 }, { "bitNot", 0, nil, -1 },
