@@ -93,6 +93,17 @@ t.case("blur radii follow the integer size, and the weights stay for sizes of 0 
         t.assert_eq(blur.blurLevel, 3)
         t.assert_true(blur:initProgram())
         t.assert_true(blur.subLocation >= 0 and blur.blurLocation >= 0)
+
+        -- Back in the foreground the blur forgets its radius, the other filters keep their parameters.
+        blur:setBlurSize(3)
+        local pinch = QVSpritePinch:create(picture)
+        pinch.radius = 0.25
+        CCNotificationCenter:sharedNotificationCenter():postNotification("event_come_to_foreground")
+        t.assert_eq(blur._blurRadius, 0)
+        blur:setBlurSize(3)
+        t.assert_eq(blur._blurRadius, 3)
+        t.assert_near(pinch.radius, 0.25)
+        t.assert_true(pinch.m_pShaderProgram ~= nil)
     end)
 end)
 
