@@ -140,6 +140,9 @@ t.case("mutable textures: the text form keeps no pixels, copies and raw data", f
     t.assert_false(text:setPixelAt(ccp(0, 0), ccc4(1, 2, 3, 4)))
     t.assert_eq(text:getDataRGBA(), nil)
 
+    -- A picture that cannot be decoded makes no texture (never an empty one that looks made).
+    t.assert_eq(QVTexture2DMutable:create("no/such.png", kCCTexture2DPixelFormat_RGBA8888), nil)
+
     local rgba = QVTexture2DMutable:create(picture, kCCTexture2DPixelFormat_RGBA8888)
     rgba:fill(ccc4(9, 8, 7, 255))
     t.assert_eq(rgba:pixelAt(15, 15), 9 + 8 * 256 + 7 * 65536 + 255 * 16777216)
