@@ -294,6 +294,15 @@ t.case("ripple sprite counts, constants and the grid and wave made with new", fu
         wave:makeSplashAt(-5)
         wave:makeSplashAt(1000)
         t.running(wave)
+
+        -- A script's mistake: a wave made with new and never initialised is added and splashed.
+        local bare = QVWave1D:new()
+        bare:autorelease()
+        bare:makeSplashAt(3)
+        local scene = CCScene:create()
+        scene:addChild(bare)
+        CCDirector:sharedDirector():replaceScene(scene)
+        t.frames(2)
     end)
 end)
 
