@@ -41,6 +41,7 @@ float QVWave1D::dx() const { return bounds.size.width / static_cast<float>(count
 
 void QVWave1D::diffuse()
 {
+    if (!initialised()) return;
     const std::vector<float> h = current;
     const float a = diffusion, k = damping;
     const size_t n = h.size();
@@ -51,6 +52,7 @@ void QVWave1D::diffuse()
 
 void QVWave1D::makeSplashAt(float x)
 {
+    if (!initialised()) return;
     const float step = dx();
     const int index = step > 0 ? std::clamp(static_cast<int>(x / step), 0, count - 1) : 0;
     current[static_cast<size_t>(index)] =
@@ -59,6 +61,7 @@ void QVWave1D::makeSplashAt(float x)
 
 void QVWave1D::draw()
 {
+    if (!initialised()) return;
     for (size_t i = 0; i < current.size(); ++i) {
         previous[i] = static_cast<float>(2.0 * current[i] - previous[i]);
     }

@@ -9,7 +9,8 @@
 // A one-dimensional water surface: `count` heights across the bounds, drawn as a filled band whose top edge moves.
 // Each draw advances the simulation once (an invisible wave stands still): the heights carry on with their speed, then
 // diffuse to their neighbours (`diffusion` keeps that share of a point's own height) and lose 1 - `damping`. Heights
-// are points above the band's height. Render thread only.
+// are points above the band's height. A wave made with new and never initialised (no heights) splashes, diffuses and
+// draws nothing. Render thread only.
 class QVWave1D : public CCNode {
 public:
     // Null for fewer than 2 points.
@@ -33,6 +34,8 @@ public:
     std::vector<float> current;
 
 private:
+    bool initialised() const { return current.size() >= 2; }
+
     std::vector<ccVertex2F> m_strip;
 };
 
