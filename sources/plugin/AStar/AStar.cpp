@@ -156,8 +156,7 @@ bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& 
         std::push_heap(open.begin(), open.end(), std::greater<>());
         return false;
     }
-    const Cell target = cellOf(m_steps.front()._coord);
-    int h = kStraightCost * std::abs(target.x - neighbour.x) + kStraightCost * std::abs(target.y - neighbour.y);
+    int h = estimate(neighbour, start);
     int index = static_cast<int>(m_steps.size());
     CCPoint parent = m_steps[currentStep]._coord;
     m_steps.emplace_back(coord, parent, g, h);
@@ -166,6 +165,17 @@ bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& 
     open.emplace_back(g + h, index);
     std::push_heap(open.begin(), open.end(), std::greater<>());
     return neighbour == start;
+}
+
+int AStar::estimate(const Cell& cell, const Cell& start) const
+{
+    if (!m_goalDirected) {
+        const Cell target = cellOf(m_steps.front()._coord);
+        return kStraightCost * std::abs(target.x - cell.x) + kStraightCost * std::abs(target.y - cell.y);
+    }
+    int dx = std::abs(start.x - cell.x), dy = std::abs(start.y - cell.y);
+    if (m_directionCount == 4) return kStraightCost * (dx + dy);
+    return kStraightCost * std::max(dx, dy) + (kDiagonalCost - kStraightCost) * std::min(dx, dy);
 }
 
 bool AStar::GetRoute(CCPointArray* route) const
