@@ -144,9 +144,8 @@ bool AStar::ComputeRoute()
 
 bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open)
 {
-    CCPoint coord(neighbour.x, neighbour.y);
-    if (IsObstacle(coord)) return false;  // also every cell outside the grid
-    int known = stepAt(neighbour);
+    if (blocked(neighbour)) return false;  // also every cell outside the grid
+    int known = m_stepOfCell[static_cast<size_t>(neighbour.y) * m_searchCols + neighbour.x];
     if (known >= 0) {
         StepData& step = m_steps[known];
         if (m_closed[known] || g >= step._g) return false;
@@ -159,12 +158,19 @@ bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& 
     int h = estimate(neighbour, start);
     int index = static_cast<int>(m_steps.size());
     CCPoint parent = m_steps[currentStep]._coord;
-    m_steps.emplace_back(coord, parent, g, h);
+    m_steps.emplace_back(CCPoint(neighbour.x, neighbour.y), parent, g, h);
     m_closed.push_back(0);
     m_stepOfCell[static_cast<size_t>(neighbour.y) * m_searchCols + neighbour.x] = index;
     open.emplace_back(g + h, index);
     std::push_heap(open.begin(), open.end(), std::greater<>());
     return neighbour == start;
+}
+
+bool AStar::blocked(const Cell& cell) const
+{
+    if (cell.x < 0 || cell.x >= m_cols || cell.y < 0 || cell.y >= m_rows) return true;
+    long long i = static_cast<long long>(cell.y) * m_cols + cell.x;
+    return (m_obstacles[i / 8] >> (i % 8)) & 1u;
 }
 
 int AStar::estimate(const Cell& cell, const Cell& start) const

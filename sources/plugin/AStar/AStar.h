@@ -74,6 +74,8 @@ private:
     int stepAt(const Cell& cell) const;
     // True when the neighbour is the start cell and was just opened.
     bool evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open);
+    // IsObstacle for a cell of the grid being searched.
+    bool blocked(const Cell& cell) const;
     // The rank estimate of a newly opened cell.
     int estimate(const Cell& cell, const Cell& start) const;
 
