@@ -82,16 +82,18 @@ void RemainingVertices::buildGrid()
     }
 }
 
+// Clamped before the conversion, so truncation is the floor; monotonic in the coordinate, which is what lets a
+// range of coordinates map onto a range of cells.
 int RemainingVertices::column(double x) const
 {
-    double c = std::floor((x - m_originX) * m_inverseCellSize);
-    return c <= 0 ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
+    double c = (x - m_originX) * m_inverseCellSize;
+    return !(c > 0) ? 0 : c >= m_columns - 1 ? m_columns - 1 : int(c);
 }
 
 int RemainingVertices::row(double y) const
 {
-    double r = std::floor((y - m_originY) * m_inverseCellSize);
-    return r <= 0 ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
+    double r = (y - m_originY) * m_inverseCellSize;
+    return !(r > 0) ? 0 : r >= m_rows - 1 ? m_rows - 1 : int(r);
 }
 
 void RemainingVertices::remove(int vertex)
