@@ -142,6 +142,13 @@ bool AStar::ComputeRoute()
     return false;
 }
 
+inline bool AStar::blocked(const Cell& cell) const
+{
+    if (cell.x < 0 || cell.x >= m_cols || cell.y < 0 || cell.y >= m_rows) return true;
+    size_t i = static_cast<size_t>(cell.y) * static_cast<size_t>(m_cols) + static_cast<size_t>(cell.x);
+    return (m_obstacles[i >> 3] >> (i & 7)) & 1u;
+}
+
 bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open)
 {
     if (blocked(neighbour)) return false;  // also every cell outside the grid
@@ -164,13 +171,6 @@ bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& 
     open.emplace_back(g + h, index);
     std::push_heap(open.begin(), open.end(), std::greater<>());
     return neighbour == start;
-}
-
-bool AStar::blocked(const Cell& cell) const
-{
-    if (cell.x < 0 || cell.x >= m_cols || cell.y < 0 || cell.y >= m_rows) return true;
-    long long i = static_cast<long long>(cell.y) * m_cols + cell.x;
-    return (m_obstacles[i / 8] >> (i % 8)) & 1u;
 }
 
 int AStar::estimate(const Cell& cell, const Cell& start) const
