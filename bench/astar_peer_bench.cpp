@@ -1,9 +1,11 @@
 // A* on a 512 x 512 grid with 30% random obstacles: ours against the graph library's astar_search on the same grid,
 // with the same step costs (10 straight, 14 diagonal) and the same end cells.
 //
-// Our search runs from the target to the start with the heuristic measured from the target, as the route contract
-// demands; the peer runs the textbook search towards the goal with the octile distance, which is admissible for these
-// costs. Both return a shortest route, so the route costs are reported beside the times and must agree.
+// Our default search runs from the target to the start with the heuristic measured from the target, as the route
+// contract demands; graph_library_same gives the peer that same heuristic. ours_goal is our goal-directed option,
+// ranking by the distance to the start (Manhattan for 4 directions, octile for 8); graph_library is the peer's
+// textbook search towards the goal with those same distances, which are consistent for these costs. The goal-directed
+// searches return shortest routes, so their route costs are reported beside the times and must agree.
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +76,7 @@ int routeCost(CCPointArray* route)
     return cost;
 }
 
-void ours(benchmark::State& state)
+void ours(benchmark::State& state, bool goalDirected)
 {
     AStar star;
     star.SetMapSize(kSide, kSide);
@@ -86,6 +88,7 @@ void ours(benchmark::State& state)
     star.SetStart(ccp(0, 0));
     star.SetTarget(ccp(kSide - 1, kSide - 1));
     star.SetDiagonalEnable(state.range(0) == 8);
+    star.SetGoalDirected(goalDirected);
     CCPointArray* route = new CCPointArray();
     for (auto _ : state) {
         bool found = star.ComputeRoute() && star.GetRoute(route);
@@ -113,13 +116,14 @@ Graph buildGraph(int directions)
     return g;
 }
 
-struct Octile : boost::astar_heuristic<Graph, int> {
-    int goal;
+// The distance from a vertex to the given cell: octile with diagonal steps, else 10 times the Manhattan distance.
+struct Distance : boost::astar_heuristic<Graph, int> {
+    int cell;
     bool diagonal;
-    Octile(int goalVertex, bool diagonalSteps) : goal(goalVertex), diagonal(diagonalSteps) {}
+    Distance(int toCell, bool diagonalSteps) : cell(toCell), diagonal(diagonalSteps) {}
     int operator()(std::size_t v) const
     {
-        int dx = std::abs(int(v % kSide) - goal % kSide), dy = std::abs(int(v / kSide) - goal / kSide);
+        int dx = std::abs(int(v % kSide) - cell % kSide), dy = std::abs(int(v / kSide) - cell / kSide);
         if (!diagonal) return 10 * (dx + dy);
         return 10 * (dx + dy) - 6 * std::min(dx, dy);
     }
@@ -135,7 +139,8 @@ struct GoalVisitor : boost::default_astar_visitor {
     }
 };
 
-void peer(benchmark::State& state)
+// sameHeuristic: our default's estimate, 10 times the Manhattan distance from the search origin.
+void peer(benchmark::State& state, bool sameHeuristic)
 {
     const int directions = int(state.range(0));
     const Graph g = buildGraph(directions);
@@ -144,7 +149,8 @@ void peer(benchmark::State& state)
     std::vector<int> distance(boost::num_vertices(g));
     for (auto _ : state) {
         try {
-            boost::astar_search(g, from, Octile(int(to), directions == 8),
+            Distance heuristic = sameHeuristic ? Distance(int(from), false) : Distance(int(to), directions == 8);
+            boost::astar_search(g, from, heuristic,
                                 boost::predecessor_map(parent.data()).distance_map(distance.data())
                                     .visitor(GoalVisitor(to)));
         } catch (const FoundGoal&) {
@@ -156,7 +162,9 @@ void peer(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ours)->Name("AStar512/ours")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(peer)->Name("AStar512/graph_library")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ours, default, false)->Name("AStar512/ours")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peer, same, true)->Name("AStar512/graph_library_same")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ours, goal, true)->Name("AStar512/ours_goal")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peer, goal, false)->Name("AStar512/graph_library")->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

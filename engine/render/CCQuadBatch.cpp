@@ -15,7 +15,6 @@ CCQuadBatch& CCQuadBatch::shared()
 CCQuadBatch::CCQuadBatch()
 {
     m_quads.reserve(256);
-    ccFillQuadIndices(m_indices, kCCMaxShortIndexQuads);
 }
 
 bool CCQuadBatch::setOpen(bool open)
@@ -46,8 +45,7 @@ void CCQuadBatch::flush()
     m_program->setUniformsForBuiltins(CCMat4::identity());
     ccGLBlendFunc(m_blend.src, m_blend.dst);
     ccGLBindTexture2D(m_texture);
-    ccGLPointVertices(&m_quads.front().tl);
-    ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads.size() * 6), m_indices.data());
+    ccGLDrawStreamedQuads(m_quads.data(), m_quads.size());
     m_quads.clear();
     m_program.reset();
 }

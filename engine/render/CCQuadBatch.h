@@ -17,7 +17,8 @@ class CCGLProgram;
 // was added, when a quad with other state arrives, when the batch is full, and at flush(). The walk flushes before a
 // node that does not join, before such a node draws itself and when its children are done, so nothing it holds is
 // still waiting when anything else reaches GL, and nothing waits once a walk that did not join returns. A sprite
-// visited outside such a walk finds the batch closed and draws at once.
+// visited outside such a walk finds the batch closed and draws at once. A flush is one upload to a streamed buffer
+// object (ccGLDrawStreamedQuads) and one draw.
 class CCQuadBatch {
 public:
     static CCQuadBatch& shared();
@@ -37,7 +38,6 @@ private:
     CCQuadBatch();
 
     std::vector<ccV3F_C4B_T2F_Quad> m_quads;
-    std::vector<GLushort> m_indices;  // two triangles per quad, made once for a full batch
     GLuint m_texture = 0;
     CCStrongRef<CCGLProgram> m_program;
     ccBlendFunc m_blend = kCCBlendFuncDefault;

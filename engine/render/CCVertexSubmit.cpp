@@ -1,5 +1,8 @@
 #include "CCVertexSubmit.h"
 
+#include <algorithm>
+
+#include "CCConfiguration.h"
 #include "CCDrawCounter.h"
 #include "ccGLStateCache.h"
 
@@ -35,7 +38,104 @@ void fillQuads(std::vector<Index>& indices, size_t quads)
     }
 }
 
+// The array buffer quads are streamed through and the element buffers of their triangles: 16-bit indices for
+// kCCMaxShortIndexQuads quads, made once, and 32-bit ones grown to the largest draw that needed them.
+class StreamedQuadBuffers {
+public:
+    // Leaves both buffer bindings at 0, as client-array drawing expects them.
+    void draw(const ccV3F_C4B_T2F_Quad* quads, size_t count)
+    {
+        drawBound(quads, count);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
+
+private:
+    void drawBound(const ccV3F_C4B_T2F_Quad* quads, size_t count)
+    {
+        ensureBuffers();
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(ccV3F_C4B_T2F_Quad)), quads,
+                     GL_STREAM_DRAW);
+        if (count > kCCMaxShortIndexQuads && ensureWideIndices(count)) {
+            pointAt(0);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+            CC_INCREMENT_GL_DRAWS(1);
+            return;
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_shortIndices);
+        for (size_t done = 0; done < count; done += kCCMaxShortIndexQuads) {
+            size_t chunk = std::min<size_t>(count - done, kCCMaxShortIndexQuads);
+            pointAt(done);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk * 6), GL_UNSIGNED_SHORT, nullptr);
+            CC_INCREMENT_GL_DRAWS(1);
+        }
+    }
+
+    // After a re-created context the old names mean nothing (GL reports them as no buffers); after a mere
+    // invalidation in the same context they are still ours.
+    void ensureBuffers()
+    {
+        if (m_vertices && m_serial == ccGLInvalidationSerial()) return;
+        m_serial = ccGLInvalidationSerial();
+        if (m_vertices && glIsBuffer(m_vertices)) return;
+        GLuint names[2] = {0, 0};
+        glGenBuffers(2, names);
+        m_vertices = names[0];
+        m_shortIndices = names[1];
+        m_wideIndices = 0;
+        m_wideQuads = 0;
+        std::vector<GLushort> indices;
+        ccFillQuadIndices(indices, kCCMaxShortIndexQuads);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_shortIndices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+
+    bool ensureWideIndices(size_t quads)
+    {
+        if (!CCConfiguration::sharedConfiguration()->checkForGLExtension("GL_OES_element_index_uint")) return false;
+        if (!m_wideIndices) glGenBuffers(1, &m_wideIndices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_wideIndices);
+        if (quads > m_wideQuads) {
+            std::vector<GLuint> indices;
+            ccFillQuadIndices(indices, quads);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                         indices.data(), GL_STATIC_DRAW);
+            m_wideQuads = quads;
+        }
+        return true;
+    }
+
+    // Points the attributes at the buffer, from quad `first` on.
+    static void pointAt(size_t first)
+    {
+        ccGLEnableVertexAttribs(kCCVertexAttribFlag_PosColorTex);
+        const GLsizei stride = sizeof(ccV3F_C4B_T2F);
+        const size_t base = first * sizeof(ccV3F_C4B_T2F_Quad);
+        glVertexAttribPointer(kCCVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(ccV3F_C4B_T2F, vertices)));
+        glVertexAttribPointer(kCCVertexAttrib_Color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(ccV3F_C4B_T2F, colors)));
+        glVertexAttribPointer(kCCVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(ccV3F_C4B_T2F, texCoords)));
+    }
+
+    GLuint m_vertices = 0;
+    GLuint m_shortIndices = 0;
+    GLuint m_wideIndices = 0;
+    size_t m_wideQuads = 0;
+    unsigned int m_serial = 0;
+};
+
 }  // namespace
+
+void ccGLDrawStreamedQuads(const ccV3F_C4B_T2F_Quad* quads, size_t count)
+{
+    if (count == 0) return;
+    static StreamedQuadBuffers buffers;
+    buffers.draw(quads, count);
+}
 
 void ccGLPointVertices(const ccV2F_C4B_T2F* vertices) { pointInterleaved(vertices, 2); }
 

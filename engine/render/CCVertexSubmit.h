@@ -11,7 +11,8 @@
 // The one place where vertex data reaches GL. A drawing class points the program's attributes at its vertices with
 // one ccGLPointVertices call, then issues one of the draws below; it never calls glVertexAttribPointer itself.
 //
-// Vertices live in client memory, owned by the caller, and must stay alive until the draw returns. A buffer object
+// Vertices live in client memory, owned by the caller, and must stay alive until the draw returns (quads are better
+// streamed through a buffer object with ccGLDrawStreamedQuads). A buffer object
 // left bound by other code would turn the pointers into offsets, so pointing unbinds GL_ARRAY_BUFFER and the indexed
 // draws unbind GL_ELEMENT_ARRAY_BUFFER. Pointing also enables exactly the attribute arrays it names and disables the
 // other two of the three fixed ones (see ccGLEnableVertexAttribs). Every draw adds to the frame's draw counter.
@@ -83,6 +84,13 @@ void ccGLDrawArrays(GLenum mode, GLint first, GLsizei count);
 void ccGLDrawElements(GLenum mode, GLsizei count, const GLushort* indices);
 // 32-bit indices need GL_OES_element_index_uint; the caller checks for it.
 void ccGLDrawElements(GLenum mode, GLsizei count, const GLuint* indices);
+
+// Draws `count` quads (corners tl, bl, tr, br) as two triangles each, from a GL buffer object they are copied into
+// with one upload per call; the upload orphans the buffer's old storage, so the driver never waits for a draw still
+// reading it. More than 16,384 quads are one draw where GL_OES_element_index_uint exists, else one per 16,384. The
+// quads may be freed or changed as soon as the call returns. The buffers are made on first use and again when the
+// context was re-created (see ccGLInvalidationSerial); GL_ARRAY_BUFFER and GL_ELEMENT_ARRAY_BUFFER are left unbound.
+void ccGLDrawStreamedQuads(const ccV3F_C4B_T2F_Quad* quads, size_t count);
 
 // Two triangles per quad of four corners stored tl, bl, tr, br: (tl, bl, tr) and (br, tr, bl). Fills `indices` with
 // six entries for each of `quads` quads; 16-bit indices reach 16,384 quads.

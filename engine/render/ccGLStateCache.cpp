@@ -8,6 +8,7 @@ struct GLState {
     GLenum blendSrc = CC_BLEND_SRC;
     GLenum blendDst = CC_BLEND_DST;
     unsigned int projectionSerial = 0;
+    unsigned int invalidationSerial = 0;
 };
 
 GLState& state()
@@ -32,8 +33,10 @@ void ccGLInvalidateStateCache()
 {
     GLState& s = state();
     unsigned int serial = s.projectionSerial + 1;
+    unsigned int invalidations = s.invalidationSerial + 1;
     s = GLState();
     s.projectionSerial = serial;
+    s.invalidationSerial = invalidations;
     glUseProgram(0);
     GLint units = 0;
     glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
@@ -86,3 +89,5 @@ void ccGLEnableVertexAttribs(unsigned int flags)
 void ccSetProjectionMatrixDirty() { ++state().projectionSerial; }
 
 unsigned int ccGLProjectionMatrixSerial() { return state().projectionSerial; }
+
+unsigned int ccGLInvalidationSerial() { return state().invalidationSerial; }

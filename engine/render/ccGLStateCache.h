@@ -62,5 +62,8 @@ void ccGLEnableVertexAttribs(unsigned int flags);
 void ccSetProjectionMatrixDirty();
 // Changes with every ccSetProjectionMatrixDirty and ccGLInvalidateStateCache call.
 unsigned int ccGLProjectionMatrixSerial();
+// Changes with every ccGLInvalidateStateCache call: GL objects kept by name are checked again after it, since the
+// context may have been re-created.
+unsigned int ccGLInvalidationSerial();
 
 #endif

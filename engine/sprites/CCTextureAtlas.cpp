@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CCConfiguration.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "CCVertexSubmit.h"
@@ -77,17 +76,6 @@ void CCTextureAtlas::resizeCapacity(unsigned int capacity)
     if (capacity == getCapacity()) return;
     m_quads.resize(capacity, ccV3F_C4B_T2F_Quad{});
     m_uTotalQuads = std::min(m_uTotalQuads, capacity);
-    buildIndices();
-}
-
-void CCTextureAtlas::buildIndices()
-{
-    unsigned int capacity = getCapacity();
-    ccFillQuadIndices(m_shortIndices, std::min(capacity, kCCMaxShortIndexQuads));
-    bool wide = capacity > kCCMaxShortIndexQuads &&
-                CCConfiguration::sharedConfiguration()->checkForGLExtension("GL_OES_element_index_uint");
-    if (wide) ccFillQuadIndices(m_intIndices, capacity);
-    else std::vector<GLuint>().swap(m_intIndices);
 }
 
 void CCTextureAtlas::drawNumberOfQuads(unsigned int count, unsigned int start)
@@ -95,14 +83,5 @@ void CCTextureAtlas::drawNumberOfQuads(unsigned int count, unsigned int start)
     CCAssert(start + count <= m_uTotalQuads, "drawNumberOfQuads: range out of bounds");
     if (count == 0 || !m_pTexture) return;
     ccGLBindTexture2D(m_pTexture->getName());
-    if (count > kCCMaxShortIndexQuads && !m_intIndices.empty()) {
-        ccGLPointVertices(&m_quads[start].tl);
-        ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), m_intIndices.data());
-        return;
-    }
-    for (unsigned int done = 0; done < count; done += kCCMaxShortIndexQuads) {
-        unsigned int chunk = std::min(count - done, kCCMaxShortIndexQuads);
-        ccGLPointVertices(&m_quads[start + done].tl);
-        ccGLDrawElements(GL_TRIANGLES, static_cast<GLsizei>(chunk * 6), m_shortIndices.data());
-    }
+    ccGLDrawStreamedQuads(&m_quads[start], count);
 }

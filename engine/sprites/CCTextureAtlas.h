@@ -14,12 +14,12 @@ class CCTexture2D;
 // A buffer of sprite quads on one texture, drawn as two triangles per quad (tl, bl, tr and br, tr, bl).
 //
 // The atlas holds `capacity` quad slots of which the first `totalQuads` are in use. Inserting past the capacity grows
-// it (by a third, at least to what is needed); capacity never shrinks by itself. The index table is built when the
-// capacity changes, never while drawing, so a frame that only rewrites quads allocates nothing.
+// it (by a third, at least to what is needed); capacity never shrinks by itself.
 //
-// Drawing uses the quads in memory (no GL buffer objects, so nothing is lost with the context). A draw of up to 16384
-// quads is one draw call with 16-bit indices; larger draws are one call too where the implementation has
-// GL_OES_element_index_uint, otherwise one call per 16384 quads. The caller sets the program and the blend function.
+// The quads live in memory; a draw streams the range drawn into a shared GL buffer object with one upload
+// (ccGLDrawStreamedQuads), so nothing is lost with the context. A draw of up to 16384 quads is one draw call with
+// 16-bit indices; larger draws are one call too where the implementation has GL_OES_element_index_uint, otherwise one
+// call per 16384 quads. The caller sets the program and the blend function.
 class CCTextureAtlas : public CCObject {
 public:
     // Null when the file cannot be loaded.
@@ -52,13 +52,9 @@ public:
     void drawNumberOfQuads(unsigned int count, unsigned int start);
 
 private:
-    void buildIndices();
-
     CCStrongRef<CCTexture2D> m_pTexture;
     std::vector<ccV3F_C4B_T2F_Quad> m_quads;  // size() is the capacity
     unsigned int m_uTotalQuads = 0;
-    std::vector<GLushort> m_shortIndices;    // for min(capacity, 16384) quads
-    std::vector<GLuint> m_intIndices;        // for the whole capacity, when 32-bit indices exist and are needed
 };
 
 #endif

@@ -148,11 +148,17 @@ bool AStar::ComputeRoute()
     return false;
 }
 
+inline bool AStar::blocked(const Cell& cell) const
+{
+    if (cell.x < 0 || cell.x >= m_cols || cell.y < 0 || cell.y >= m_rows) return true;
+    size_t i = static_cast<size_t>(cell.y) * static_cast<size_t>(m_cols) + static_cast<size_t>(cell.x);
+    return (m_obstacles[i >> 3] >> (i & 7)) & 1u;
+}
+
 bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open)
 {
-    CCPoint coord(neighbour.x, neighbour.y);
-    if (IsObstacle(coord)) return false;  // also every cell outside the grid
-    int known = stepAt(neighbour);
+    if (blocked(neighbour)) return false;  // also every cell outside the grid
+    int known = m_stepOfCell[static_cast<size_t>(neighbour.y) * m_searchCols + neighbour.x];
     if (known >= 0) {
         StepData& step = m_steps[known];
         if (m_closed[known] || g >= step._g) return false;
@@ -162,16 +168,26 @@ bool AStar::evaluate(int currentStep, const Cell& neighbour, int g, const Cell& 
         std::push_heap(open.begin(), open.end(), std::greater<>());
         return false;
     }
-    const Cell target = cellOf(m_steps.front()._coord);
-    int h = kStraightCost * std::abs(target.x - neighbour.x) + kStraightCost * std::abs(target.y - neighbour.y);
+    int h = estimate(neighbour, start);
     int index = static_cast<int>(m_steps.size());
     CCPoint parent = m_steps[currentStep]._coord;
-    m_steps.emplace_back(coord, parent, g, h);
+    m_steps.emplace_back(CCPoint(neighbour.x, neighbour.y), parent, g, h);
     m_closed.push_back(0);
     m_stepOfCell[static_cast<size_t>(neighbour.y) * m_searchCols + neighbour.x] = index;
     open.emplace_back(g + h, index);
     std::push_heap(open.begin(), open.end(), std::greater<>());
     return neighbour == start;
+}
+
+int AStar::estimate(const Cell& cell, const Cell& start) const
+{
+    if (!m_goalDirected) {
+        const Cell target = cellOf(m_steps.front()._coord);
+        return kStraightCost * std::abs(target.x - cell.x) + kStraightCost * std::abs(target.y - cell.y);
+    }
+    int dx = std::abs(start.x - cell.x), dy = std::abs(start.y - cell.y);
+    if (m_directionCount == 4) return kStraightCost * (dx + dy);
+    return kStraightCost * std::max(dx, dy) + (kDiagonalCost - kStraightCost) * std::min(dx, dy);
 }
 
 bool AStar::GetRoute(CCPointArray* route) const

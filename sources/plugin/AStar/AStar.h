@@ -17,6 +17,11 @@ class CCPointArray;
 // g + h, where h is the Manhattan distance (times 10) from the target; ties go to the cell that was opened first.
 // Diagonal steps may pass between two blocked orthogonal neighbours. Grid and obstacles persist across searches;
 // GetRoute reads the result of the last ComputeRoute.
+//
+// SetGoalDirected(true) ranks open cells by their distance to the start instead (10 times the Manhattan distance
+// for 4 directions, the octile distance with costs 10 and 14 for 8). That estimate is consistent and exact on the
+// start's neighbours, so the search still ends when it first reaches the start, with a shortest route, and opens far
+// fewer cells; among equally short routes it may pick another than the default search. The default (false) is the search described above, exactly.
 class AStar {
 public:
     AStar();
@@ -41,6 +46,9 @@ public:
     CCPoint GetTarget() const { return m_target; }
     // 8 directions when true (the default), 4 when false.
     void SetDiagonalEnable(bool enable) { m_directionCount = enable ? 8 : 4; }
+    // Rank by the distance to the start (true) or the Manhattan distance from the target (false, the default).
+    void SetGoalDirected(bool enable) { m_goalDirected = enable; }
+    bool IsGoalDirected() const { return m_goalDirected; }
 
     // True when the start can be reached from the target. False without a grid, when start or target lies outside
     // it, when start and target are the same cell, or when obstacles separate them.
@@ -64,6 +72,10 @@ private:
     int stepAt(const Cell& cell) const;
     // True when the neighbour is the start cell and was just opened.
     bool evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open);
+    // IsObstacle for a cell of the grid being searched.
+    bool blocked(const Cell& cell) const;
+    // The rank estimate of a newly opened cell.
+    int estimate(const Cell& cell, const Cell& start) const;
 
     std::unique_ptr<unsigned char[]> m_obstacles;
     int m_rows;
@@ -71,6 +83,7 @@ private:
     CCPoint m_target;
     CCPoint m_start;
     int m_directionCount;
+    bool m_goalDirected = false;
     Cell m_offsets[8];
     int m_costs[8];
 

@@ -1,10 +1,12 @@
 #include "sources/plugin/PRKit/Triangulate.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "CCPointArray.h"
+#include "sources/plugin/PRKit/RemainingVertices.h"
 #include "sources/plugin/PRKit/Vector2d.h"
 
 namespace {
@@ -23,52 +25,46 @@ float signedArea(const Vector2dVector& contour)
     return twiceArea * 0.5f;
 }
 
-// The corner (u, v, w) of the remaining outline V is an ear when it turns left and holds no other remaining vertex.
-bool isEar(const Vector2dVector& contour, int u, int v, int w, int nv, const std::vector<int>& V)
+// The corner (u, v, w) of the remaining outline is an ear when it turns left and holds no other remaining vertex.
+bool isEar(const RemainingVertices& remaining, int u, int v, int w)
 {
-    const Vector2d& A = contour[V[u]];
-    const Vector2d& B = contour[V[v]];
-    const Vector2d& C = contour[V[w]];
+    const Vector2d& A = remaining.at(u);
+    const Vector2d& B = remaining.at(v);
+    const Vector2d& C = remaining.at(w);
     float turn = (B.GetX() - A.GetX()) * (C.GetY() - A.GetY()) - (B.GetY() - A.GetY()) * (C.GetX() - A.GetX());
     if (!(turn >= kConvexEpsilon)) return false;
-    for (int p = 0; p < nv; ++p) {
-        if (p == u || p == v || p == w) continue;
-        const Vector2d& P = contour[V[p]];
-        if (Triangulate::InsideTriangle(A.GetX(), A.GetY(), B.GetX(), B.GetY(), C.GetX(), C.GetY(), P.GetX(),
-                                        P.GetY())) {
-            return false;
-        }
-    }
-    return true;
+    return !remaining.anyInside(u, v, w, turn);
 }
 
+// Walks the corners of the counter-clockwise outline from its last vertex, clipping each ear found and going on from
+// the corner after it.
 bool clipEars(const Vector2dVector& contour, Vector2dVector& result)
 {
     const int n = static_cast<int>(contour.size());
     if (n < 3) return false;
-    std::vector<int> V(n);
     bool counterClockwise = signedArea(contour) > 0.0f;
-    for (int i = 0; i < n; ++i) V[i] = counterClockwise ? i : n - 1 - i;
+    Vector2dVector ordered(contour);
+    if (!counterClockwise) std::reverse(ordered.begin(), ordered.end());
+    RemainingVertices remaining(ordered);
 
-    int nv = n;
     // Every remaining corner may be tested twice without finding an ear before the outline is declared not simple;
     // this bound is what ends the loop on a degenerate outline.
-    int count = 2 * nv;
-    for (int v = nv - 1; nv > 2;) {
+    int count = 2 * n;
+    for (int u = n - 1; remaining.count() > 2;) {
         if (count <= 0) return false;
-        int u = v < nv ? v : 0;
-        v = u + 1 < nv ? u + 1 : 0;
-        int w = v + 1 < nv ? v + 1 : 0;
-        if (!isEar(contour, u, v, w, nv, V)) {
+        int v = remaining.next(u);
+        int w = remaining.next(v);
+        if (!isEar(remaining, u, v, w)) {
             --count;
+            u = v;
             continue;
         }
-        result.push_back(contour[V[u]]);
-        result.push_back(contour[V[v]]);
-        result.push_back(contour[V[w]]);
-        V.erase(V.begin() + v);
-        --nv;
-        count = 2 * nv;
+        result.push_back(remaining.at(u));
+        result.push_back(remaining.at(v));
+        result.push_back(remaining.at(w));
+        remaining.remove(v);
+        count = 2 * remaining.count();
+        u = w;
     }
     return true;
 }

@@ -90,3 +90,36 @@ TEST_F(TextureAtlasTest, DrawsARangeOfQuadsWithOneCall)
     EXPECT_TRUE(colorNear(pixelAt(26, 2), kWhite));
     EXPECT_TRUE(colorNear(pixelAt(32, 2), kClear));
 }
+
+TEST_F(TextureAtlasTest, StreamedDrawsFollowChangedQuadsAndARecreatedContext)
+{
+    CCTextureAtlas* atlas = CCTextureAtlas::createWithTexture(m_texture, 2);
+    atlas->insertQuad(quadAt(0, 0, 255), 0);
+    CCGLProgram* program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+    auto draw = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        program->use();
+        program->setUniformsForBuiltins();
+        atlas->drawQuads();
+    };
+    draw();
+    EXPECT_TRUE(colorNear(pixelAt(6, 2), kWhite));
+    GLint arrayBuffer = -1, elementBuffer = -1;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer);
+    EXPECT_EQ(arrayBuffer, 0);  // client-array drawing after it still reads memory
+    EXPECT_EQ(elementBuffer, 0);
+
+    // The next draw uploads the quads as they are now, not the copy of the last draw.
+    atlas->updateQuad(quadAt(20, 0, 255), 0);
+    draw();
+    EXPECT_TRUE(colorNear(pixelAt(6, 2), kClear));
+    EXPECT_TRUE(colorNear(pixelAt(26, 2), kWhite));
+
+    ASSERT_TRUE(recreateContextAndReload());
+    resetGLState();
+    program = CCShaderCache::sharedShaderCache()->programForKey(kCCShader_PositionTextureColor);
+    draw();
+    EXPECT_TRUE(colorNear(pixelAt(26, 2), kWhite));
+    EXPECT_TRUE(colorNear(pixelAt(22, 6), kRed));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -94,6 +95,45 @@ std::vector<Cell> routeOf(const AStar& star)
     return cells;
 }
 
+// The cost of a shortest route from start to target (Dijkstra over the same steps), or -1 without one.
+int shortestCost(const Map& map, Cell start, Cell target, int directions)
+{
+    static const Cell offsets[8] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    std::vector<int> cost(map.blocked.size(), -1);
+    std::vector<std::pair<int, Cell>> open{{0, start}};
+    auto later = [](const std::pair<int, Cell>& a, const std::pair<int, Cell>& b) { return a.first > b.first; };
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), later);
+        auto [g, at] = open.back();
+        open.pop_back();
+        int& known = cost[static_cast<size_t>(at.y) * map.cols + at.x];
+        if (known >= 0) continue;
+        known = g;
+        if (at == target) return g;
+        for (int i = 0; i < directions; ++i) {
+            Cell n{at.x + offsets[i].x, at.y + offsets[i].y};
+            if (map.isBlocked(n.x, n.y)) continue;
+            open.push_back({g + (i < 4 ? 10 : 14), n});
+            std::push_heap(open.begin(), open.end(), later);
+        }
+    }
+    return -1;
+}
+
+// The cost of a route from its first cell to its last, or -1 when a step is not to a free neighbour.
+int routeCost(const Map& map, const std::vector<Cell>& route, int directions)
+{
+    int cost = 0;
+    for (size_t i = 1; i < route.size(); ++i) {
+        int dx = std::abs(route[i].x - route[i - 1].x), dy = std::abs(route[i].y - route[i - 1].y);
+        bool diagonal = dx == 1 && dy == 1;
+        if (dx > 1 || dy > 1 || dx + dy == 0 || (diagonal && directions == 4)) return -1;
+        if (map.isBlocked(route[i].x, route[i].y)) return -1;
+        cost += diagonal ? 14 : 10;
+    }
+    return cost;
+}
+
 AStar openGrid(int rows, int cols)
 {
     AStar star;
@@ -135,6 +175,20 @@ TEST(AStarTest, RoutesMatchTheListSearchOnRandomMaps)
         std::vector<Cell> route = routeOf(star);
         ASSERT_EQ(route.size(), expected.size());
         EXPECT_TRUE(route == expected);
+
+        // The goal-directed search finds a shortest route whenever there is one, and turning it off again gives
+        // the default route back.
+        star.SetGoalDirected(true);
+        ASSERT_EQ(star.ComputeRoute(), found);
+        std::vector<Cell> directed = routeOf(star);
+        if (found) {
+            ASSERT_FALSE(directed.empty());
+            EXPECT_TRUE(directed.front() == start && directed.back() == target);
+            EXPECT_EQ(routeCost(map, directed, directions), shortestCost(map, start, target, directions));
+        }
+        star.SetGoalDirected(false);
+        ASSERT_EQ(star.ComputeRoute(), found);
+        EXPECT_TRUE(routeOf(star) == expected);
     }
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "CCAutoreleasePool.h"
@@ -157,4 +160,139 @@ TEST_F(TriangulateTest, TriangulatorsReturnCornerArrays)
     CCPointArray* bowTie = ears->triangulateVertices(outline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}));
     ASSERT_NE(bowTie, nullptr);
     EXPECT_TRUE(log.contains("not a simple polygon"));
+}
+
+namespace {
+
+// The ear clipping written directly: every remaining vertex is tested against every candidate ear, and clipped
+// vertices are erased from a vector. The indexed search must give exactly its triangles and its answer.
+bool directEarClipping(const std::vector<CCPoint>& contour, std::vector<CCPoint>& corners)
+{
+    const int n = static_cast<int>(contour.size());
+    if (n < 3) return false;
+    float twiceArea = 0.0f;
+    for (int p = n - 1, q = 0; q < n; p = q++) {
+        twiceArea += contour[p].x * contour[q].y - contour[q].x * contour[p].y;
+    }
+    std::vector<int> V(n);
+    for (int i = 0; i < n; ++i) V[i] = twiceArea * 0.5f > 0.0f ? i : n - 1 - i;
+    int nv = n;
+    int count = 2 * nv;
+    for (int v = nv - 1; nv > 2;) {
+        if (count <= 0) return false;
+        int u = v < nv ? v : 0;
+        v = u + 1 < nv ? u + 1 : 0;
+        int w = v + 1 < nv ? v + 1 : 0;
+        const CCPoint& A = contour[V[u]];
+        const CCPoint& B = contour[V[v]];
+        const CCPoint& C = contour[V[w]];
+        bool ear = (B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x) >= 1e-10f;
+        for (int p = 0; ear && p < nv; ++p) {
+            if (p == u || p == v || p == w) continue;
+            const CCPoint& P = contour[V[p]];
+            ear = !Triangulate::InsideTriangle(A.x, A.y, B.x, B.y, C.x, C.y, P.x, P.y);
+        }
+        if (!ear) {
+            --count;
+            continue;
+        }
+        corners.insert(corners.end(), {A, B, C});
+        V.erase(V.begin() + v);
+        --nv;
+        count = 2 * nv;
+    }
+    return true;
+}
+
+// Outlines of the kinds that stress the indexed search: simple stars, random (mostly self-intersecting) polygons,
+// points on a coarse lattice (collinear runs, repeated vertices), slivers a few float steps off a line, and outlines
+// holding huge coordinates or values that are not numbers.
+std::vector<CCPoint> randomOutline(std::mt19937& random, int kind, int n)
+{
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<CCPoint> points;
+    switch (kind) {
+    case 0: {
+        std::vector<float> angles(n);
+        for (float& a : angles) a = unit(random) * 6.2831853f;
+        std::sort(angles.begin(), angles.end());
+        for (float a : angles) {
+            float r = 10.0f + 90.0f * unit(random);
+            points.emplace_back(r * std::cos(a), r * std::sin(a));
+        }
+        break;
+    }
+    case 1:
+        for (int i = 0; i < n; ++i) points.emplace_back(1000.0f * unit(random), 1000.0f * unit(random));
+        break;
+    case 2: {
+        std::vector<float> angles(n);
+        for (float& a : angles) a = unit(random) * 6.2831853f;
+        std::sort(angles.begin(), angles.end());
+        for (float a : angles) {
+            float r = float(1 + int(4 * unit(random)));
+            points.emplace_back(std::round(r * std::cos(a)), std::round(r * std::sin(a)));
+        }
+        break;
+    }
+    case 3:
+        for (int i = 0; i < n; ++i) {
+            float x = 100.0f * unit(random);
+            float y = 0.5f * x + 3.0f;
+            for (int step = int(7 * unit(random)) - 3; step != 0; step += step > 0 ? -1 : 1) {
+                y = std::nextafter(y, step > 0 ? 1e9f : -1e9f);
+            }
+            points.emplace_back(x, y);
+        }
+        break;
+    default: {
+        const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity(), 1e30f, -3e20f, 1e-40f};
+        for (int i = 0; i < n; ++i) {
+            float x = 100.0f * unit(random), y = 100.0f * unit(random);
+            if (unit(random) < 0.1f) x = specials[random() % 6];
+            if (unit(random) < 0.1f) y = specials[random() % 6];
+            points.emplace_back(x, y);
+        }
+        break;
+    }
+    }
+    return points;
+}
+
+bool sameBits(const std::vector<CCPoint>& expected, CCPointArray* actual)
+{
+    if (expected.size() != actual->count()) return false;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CCPoint& p = actual->getControlPointAtIndex(static_cast<unsigned int>(i));
+        if (std::memcmp(&p.x, &expected[i].x, sizeof(float)) != 0) return false;
+        if (std::memcmp(&p.y, &expected[i].y, sizeof(float)) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(TriangulateTest, IndexedSearchGivesTheDirectClippingsTrianglesBitForBit)
+{
+    const char* kinds[] = {"simple star", "random points", "lattice", "sliver", "special values"};
+    std::mt19937 random(24);
+    for (int kind = 0; kind < 5; ++kind) {
+        for (int round = 0; round < 300; ++round) {
+            int n = round < 290 ? 3 + int(random() % 60) : 300 + int(random() % 700);
+            std::vector<CCPoint> points = randomOutline(random, kind, n);
+            for (bool reversed : {false, true}) {
+                SCOPED_TRACE(testing::Message() << kinds[kind] << " round " << round << " n " << n
+                                                << (reversed ? " reversed" : ""));
+                std::vector<CCPoint> given = points;
+                if (reversed) std::reverse(given.begin(), given.end());
+                std::vector<CCPoint> expected;
+                bool expectedSimple = directEarClipping(given, expected);
+                CCPointArray* corners = CCPointArray::create(0);
+                ASSERT_EQ(Triangulate::Process(outline(given), corners), expectedSimple);
+                ASSERT_TRUE(sameBits(expected, corners));
+            }
+            CCPoolManager::sharedPoolManager()->pop();
+        }
+    }
 }
