@@ -127,6 +127,10 @@ std::vector<CCPoint> makeRegularPolygon(float r, int n)
     return points;
 }
 
+Cpolygon rectPolygon(float w, float h) { return Cpolygon(makeRectPolygon(w, h)); }
+
+Cpolygon regularPolygon(float r, int n) { return Cpolygon(makeRegularPolygon(r, n)); }
+
 std::string numberToStr(int n) { return std::to_string(n); }
 
 std::string valueToStr(float x, int digits)
