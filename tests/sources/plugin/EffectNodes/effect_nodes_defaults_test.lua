@@ -42,6 +42,86 @@ t.case("outlines come as polygons", function()
     t.assert_eq(rect:getPoint(4).x, 0)
 end)
 
+t.case("defaults of new objects", function()
+    useProjectResources()
+    local terrain = ens.CtinyWingsTerrainSprite:new_local()
+    local tail = ens.CtailSprite:new_local()
+    local glass = ens.CbreakSprite:new_local()
+    local bolt = ens.lightningBolt.ClightningBoltSprite:new_local()
+    local half = ens.ChalfLaser:new_local()
+    local root = ens.C2DSoftShadowRoot:new_local()
+    local mapped = make(ens.CnormalMappedSprite, "res/plg/en/i/normalMapped.png", "res/plg/en/i/normalMapped.png")
+    local cases = {
+        { "terrain non-linear factor", terrain:getTexNonlinearFactor(), 0.7 },
+        { "terrain ribbon rotation", terrain:getRibbonRotation(), 75 },
+        { "terrain ribbon repeat", terrain:getRibbonRepeat(), 7.5 },
+        { "terrain width", terrain:getWidth(), 0 },
+        { "terrain control points", terrain:getInsertControlPointCount(), 4 },
+        { "trail minimum distance", tail:getMinDis(), 14 },
+        { "break maximum side", glass:getGridSideLenMax(), 80 },
+        { "break minimum side", glass:getGridSideLenMin(), 10 },
+        { "break state", glass:getState(), ens.eState_well },
+        { "bolt offset factor", bolt.m_k, 0.13 },
+        { "bolt segment limit", bolt.m_segLenMin, 14 },
+        { "bolt branch regeneration", bolt.m_kBranchReGenerate, 0.5 },
+        { "bolt branch length", bolt.m_kBranchLen, 1.2 },
+        { "laser highlight", half.m_highlight, 1 },
+        { "laser time", half.m_time, 0 },
+        { "laser PorN", half.m_PorN, 1 },
+        { "laser noise scale", half.m_noiseScale, 1 },
+        { "shadow darkness", root:getShadowDarkness(), 0.5 },
+        { "material diffuse", mapped:getMaterial().m_diffuse.r, 1 },
+        { "material ambient", mapped:getMaterial().m_ambient.g, 0.5 },
+        { "light diffuse", mapped:getLightSprite():getDiffuse().b, 1 },
+        { "light z", mapped:getLightSprite():getZ(), 0 },
+    }
+    for _, c in ipairs(cases) do t.assert_near(c[2], c[3], 1e-6, c[1]) end
+    local light = make(ens.normalMapped.ClightSprite)
+    t.assert_near(light:getContentSize().width, mapped:getLightSprite():getContentSize().width, 1e-6)
+    t.assert_false(tail:getIsShowWire())
+    t.assert_true(tail:getIsEmpty())
+    local obj = make(ens.C2DSoftShadowObj, ens.makeRectPolygon(10, 10))
+    t.assert_eq(obj.m_rayLen, 1500)
+end)
+
+t.case("the laser's four halves", function()
+    useProjectResources()
+    local laser = make(ens.Claser)
+    laser:setStart(ccp(0, 0))
+    laser:setEnd(ccp(0, 100))
+    local cases = {
+        { laser.m_halfLaser1, 1, 1.3, 0, 1.6, 2.2 },
+        { laser.m_halfLaser2, -1, 1.3, 0, 1.6, 2.2 },
+        { laser.m_slimHalfLaser1, 1, 0.4, 0.5, 2.5, 1.5 },
+        { laser.m_slimHalfLaser2, -1, 0.4, 0.5, 2.5, 1.5 },
+    }
+    for i, c in ipairs(cases) do
+        local h = c[1]
+        t.assert_true(h.m_program ~= nil and h.m_maskTex ~= nil and h.m_maskTex2 ~= nil, i)
+        t.assert_true(h.m_noiseTex ~= nil and h.m_noiseTex2 ~= nil, i)
+        t.assert_eq(h.m_PorN, c[2], i)
+        t.assert_near(h:getScaleY(), c[3], 1e-6, i)
+        t.assert_near(h.m_kLightColor, c[4], 1e-6, i)
+        t.assert_near(h.m_kGlowColor, c[5], 1e-6, i)
+        t.assert_near(h.m_noiseScale, c[6], 1e-6, i)
+        t.assert_near(h:getRotation(), 270, 1e-3, i)
+        t.assert_near(h:getPositionY(), 50, 1e-4, i)
+        t.assert_near(h:getScaleX() * h:getContentSize().width, 100, 1e-3, i)
+    end
+end)
+
+t.case("sizes fixed by the grids", function()
+    useProjectResources()
+    local reference = CCSprite:create("res/plg/en/i/normalMapped.png")
+    local size = reference:getContentSize()
+    local ghost = make(ens.CghostSprite, reference, 16, 0.5)
+    t.assert_near(ghost:getContentSize().width, size.width + 96, 1e-4)
+    t.assert_near(ghost:getContentSize().height, size.height + 96, 1e-4)
+    t.assert_near(ghost:getDownSample(), 0.5, 1e-6)
+    local ghost2 = make(ens.CghostSprite, "res/plg/en/i/normalMapped.png")
+    t.assert_near(ghost2:getContentSize().width, size.width + 96, 1e-4)
+end)
+
 t.case("break sprite delays under both names", function()
     useProjectResources()
     local glass = make(ens.CbreakSprite, "res/plg/en/i/normalMapped.png")
