@@ -39,6 +39,8 @@ std::vector<CCPoint> makeRegularPolygon(float r, int n);
 // The same outlines as polygons, the form scripts get under the names above.
 Cpolygon rectPolygon(float w, float h);
 Cpolygon regularPolygon(float r, int n);
+// The script form of the tangent points: both points in that order, or none when p lies inside the circle.
+Cpolygon tangentPoints(const CCPoint& centre, float r, const CCPoint& p);
 
 std::string numberToStr(int n);
 // x with `digits` fractional digits, trailing zeros dropped ("1.5", "-2", "0").

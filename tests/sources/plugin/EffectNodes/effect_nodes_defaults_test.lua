@@ -40,6 +40,13 @@ t.case("outlines come as polygons", function()
         t.assert_eq(p.y, e[2], "rect " .. i)
     end
     t.assert_eq(rect:getPoint(4).x, 0)
+    -- From (10, 0) to the circle of radius 5 about the origin: 30 degrees either side of the way to the centre.
+    local tangents = ens.calculateTangentPointsOfPointToCircle(ccp(0, 0), 5, ccp(10, 0))
+    t.assert_eq(tangents:getPointCount(), 2)
+    t.assert_near(tangents:getPoint(0).x, 2.5, 1e-4)
+    t.assert_near(tangents:getPoint(0).y, -4.3301270, 1e-4)
+    t.assert_near(tangents:getPoint(1).y, 4.3301270, 1e-4)
+    t.assert_eq(ens.calculateTangentPointsOfPointToCircle(ccp(0, 0), 5, ccp(1, 0)):getPointCount(), 0)
 end)
 
 t.case("defaults of new objects", function()
