@@ -22,6 +22,16 @@ inline void qv_tolua_pushusertype(lua_State* L, T* value, const char* type)
     }
 }
 
+template <class T>
+class CCStrongRef;
+
+// A retained member bound as a read-only variable pushes the object it holds.
+template <class T>
+inline void qv_tolua_pushusertype(lua_State* L, const CCStrongRef<T>& value, const char* type)
+{
+    qv_tolua_pushusertype(L, value.get(), type);
+}
+
 // The script value's side of a generated delete (and of the collector): the value forgets its object before the
 // object goes, so that the garbage collector does not destroy it a second time, a later call on the value gets the
 // "invalid 'self'" error, and a new object at the same address gets a value of its own. Objects derived from CCObject

@@ -11,8 +11,10 @@ namespace normalMapped {
 // colour (0..1 components) and a height z above the picture plane, in points.
 class ClightSprite : public CCSprite {
 public:
-    static ClightSprite* create(const char* file);
-    bool init(const char* file);
+    static constexpr const char* kDefaultPicture = "res/plg/en/i/normalMapped.png";
+    // Without a file the light shows the collection's own light picture.
+    static ClightSprite* create(const char* file = kDefaultPicture);
+    bool init(const char* file = kDefaultPicture);
     // Also tints the light's picture with the colour.
     void setDiffuse(const ccColor4F& diffuse);
     const ccColor4F& getDiffuse() const { return m_diffuse; }

@@ -20,7 +20,7 @@ bool CnormalMappedSprite::init(const char* file, const char* normalMapFile)
 {
     if (!file || !normalMapFile || !initWithFile(file)) return false;
     m_normalMap.reset(CCTextureCache::sharedTextureCache()->addImage(normalMapFile));
-    normalMapped::ClightSprite* light = normalMapped::ClightSprite::create("res/plg/en/i/normalMapped.png");
+    normalMapped::ClightSprite* light = normalMapped::ClightSprite::create();
     m_program.reset(CGLProgramWithUnifos::create(
         nullptr, "res/plg/en/s/normalMapped.fsh",
         {"u_normalMap", "u_diffuseM", "u_ambientM", "u_diffuseL", "u_ambientL", "u_contentSize",

@@ -127,6 +127,17 @@ std::vector<CCPoint> makeRegularPolygon(float r, int n)
     return points;
 }
 
+Cpolygon rectPolygon(float w, float h) { return Cpolygon(makeRectPolygon(w, h)); }
+
+Cpolygon regularPolygon(float r, int n) { return Cpolygon(makeRegularPolygon(r, n)); }
+
+Cpolygon tangentPoints(const CCPoint& centre, float r, const CCPoint& p)
+{
+    CCPoint first, second;
+    if (!calculateTangentPointsOfPointToCircle(centre, r, p, &first, &second)) return Cpolygon();
+    return Cpolygon({first, second});
+}
+
 std::string numberToStr(int n) { return std::to_string(n); }
 
 std::string valueToStr(float x, int digits)

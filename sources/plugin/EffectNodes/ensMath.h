@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCGeometry.h"
+#include "sources/plugin/EffectNodes/ensRecords.h"
 
 // Geometry and random helpers shared by the effect node collection. Angles are in degrees unless a name says radians;
 // points are in whatever space the caller works in.
@@ -35,6 +36,11 @@ CCPoint rotateVector2(const CCPoint& v, float degrees);
 
 std::vector<CCPoint> makeRectPolygon(float w, float h);
 std::vector<CCPoint> makeRegularPolygon(float r, int n);
+// The same outlines as polygons, the form scripts get under the names above.
+Cpolygon rectPolygon(float w, float h);
+Cpolygon regularPolygon(float r, int n);
+// The script form of the tangent points: both points in that order, or none when p lies inside the circle.
+Cpolygon tangentPoints(const CCPoint& centre, float r, const CCPoint& p);
 
 std::string numberToStr(int n);
 // x with `digits` fractional digits, trailing zeros dropped ("1.5", "-2", "0").

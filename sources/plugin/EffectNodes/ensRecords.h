@@ -1,6 +1,7 @@
 #ifndef QV_PLUGIN_EFFECTNODES_ENSRECORDS_H
 #define QV_PLUGIN_EFFECTNODES_ENSRECORDS_H
 
+#include <utility>
 #include <vector>
 
 #include "CCGeometry.h"
@@ -72,8 +73,15 @@ public:
 
 // A closed outline.
 struct Cpolygon {
+    Cpolygon() = default;
+    explicit Cpolygon(std::vector<CCPoint> points) : m_pointList(std::move(points)) {}
     void addPoint(const CCPoint& p) { m_pointList.push_back(p); }
     int getPointCount() const { return static_cast<int>(m_pointList.size()); }
+    // Point i (from 0), or (0, 0) outside the list.
+    CCPoint getPoint(int i) const
+    {
+        return i >= 0 && i < getPointCount() ? m_pointList[i] : CCPoint(0, 0);
+    }
     std::vector<CCPoint> m_pointList;
 };
 
