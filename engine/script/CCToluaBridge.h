@@ -8,10 +8,34 @@
 #include "CCLuaStack.h"
 #include "CCObject.h"
 
-// Generated bindings call this in place of tolua_pushusertype (the tolua build step rewrites them), so that an object
-// derived from CCObject gets its one tracked script value while any other type is pushed by tolua as before. A type
-// that is only forward-declared where the binding is compiled cannot be told apart and fails to compile here rather
-// than being pushed untracked.
+// The generated bindings are rewritten (cmake/QvToluaRewrite.cmake) to go through the functions of this header for
+// every push, construction and destruction of a user type, so that a script can neither free what the engine owns nor
+// free anything twice.
+//
+// Pushes. An object derived from CCObject gets its one tracked script value (CCLuaStack::pushCCObject); any other type
+// is pushed by tolua as before. A type that is only forward-declared where the binding is compiled cannot be told
+// apart and fails to compile here rather than being pushed untracked.
+//
+// Ownership. What a script constructs (new, new_local, a value result) is the script's. For a CCObject that is the
+// constructor's reference, counted in m_uScriptReferences together with the script's retain calls; a script's delete
+// or release gives back one of those and is a script error when none is left. Any other type is recorded as owned by
+// the scripts until it is destroyed: delete destroys it and invalidates its script value (a second delete finds
+// "invalid 'self'"), and delete of a value the engine handed out is a script error. The collection of a new_local value
+// gives back whatever the script still holds and never frees anything else.
+namespace qvtolua {
+
+void recordOwned(const void* object);
+bool takeOwned(const void* object);  // true, and the record gone, when the scripts owned object
+// The value at index no longer reaches its object: tolua's caches forget the pointer and the value carries null.
+void invalidateValue(lua_State* L, int index);
+[[noreturn]] void refuseRelease(lua_State* L, const char* function);
+void giveBackAll(CCObject* object);
+// Hand-written bindings push a new value that the script is to own (and its collection to free) with this, in place
+// of tolua_pushusertype_and_takeownership.
+void pushOwned(lua_State* L, void* value, const char* type);
+
+}  // namespace qvtolua
+
 template <class T>
 inline void qv_tolua_pushusertype(lua_State* L, T* value, const char* type)
 {
@@ -21,5 +45,49 @@ inline void qv_tolua_pushusertype(lua_State* L, T* value, const char* type)
         tolua_pushusertype(L, const_cast<void*>(static_cast<const void*>(value)), type);
     }
 }
+
+template <class T>
+inline T* qv_tolua_new(T* created)
+{
+    if constexpr (std::is_base_of<CCObject, T>::value) {
+        ++created->m_uScriptReferences;
+    } else {
+        qvtolua::recordOwned(created);
+    }
+    return created;
+}
+
+// A script's delete of self, the value at stack index 1.
+template <class T>
+inline void qv_tolua_delete(lua_State* L, T* self)
+{
+    if constexpr (std::is_base_of<CCObject, T>::value) {
+        if (self->m_uScriptReferences == 0) qvtolua::refuseRelease(L, "delete");
+        --self->m_uScriptReferences;
+        self->release();
+    } else {
+        if (!qvtolua::takeOwned(self)) qvtolua::refuseRelease(L, "delete");
+        qvtolua::invalidateValue(L, 1);
+        delete self;
+    }
+}
+
+// The collection of a value registered for it (new_local, value results, tolua.takeownership), at stack index 1.
+template <class T>
+inline void qv_tolua_collect(lua_State* L, T* self)
+{
+    (void)L;
+    if constexpr (std::is_base_of<CCObject, T>::value) {
+        if (self) qvtolua::giveBackAll(self);
+    } else if (qvtolua::takeOwned(self)) {
+        delete self;
+    }
+}
+
+void qv_tolua_retain(CCObject* self);
+void qv_tolua_release(CCObject* self, lua_State* L);
+
+#undef Mtolua_new
+#define Mtolua_new(EXP) qv_tolua_new(new EXP)
 
 #endif

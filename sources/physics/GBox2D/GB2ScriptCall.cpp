@@ -5,6 +5,7 @@
 
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
+#include "CCToluaBridge.h"
 #include "bindings/CCLuaEngineFix.h"
 
 namespace gbox2d {
@@ -52,7 +53,7 @@ void GB2ScriptCall::pushObject(lua_State* L, CCObject* object, const char* typeN
 void GB2ScriptCall::pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter)
 {
     if (typeIsRegistered(L, typeName)) {
-        tolua_pushusertype_and_takeownership(L, value, typeName);
+        qvtolua::pushOwned(L, value, typeName);
     } else {
         deleter(value);
         lua_pushnil(L);

@@ -8,7 +8,6 @@
 // never releases it, unregistering stores 0). Anything but a function raises a script error naming the operation.
 // Script errors unwind with lua_error, past the caller: every check runs before anything with a destructor exists.
 
-#include <type_traits>
 
 #include <box2d/box2d.h>
 #include <lua.hpp>
@@ -87,25 +86,6 @@ void CreateChain(b2ChainShape* self, lua_State* L, lua_Object points);
 void DrawDebugData(b2World* self);
 
 }  // namespace gb2script
-
-namespace gb2script {
-
-// What a script's delete (or the collection of a new_local value) does: counted objects drop the script's reference,
-// so a node that its body or the engine still holds stays alive; everything else is destroyed.
-template <class T>
-void destroy(T* object)
-{
-    if constexpr (std::is_base_of<CCObject, T>::value) {
-        if (object) object->release();
-    } else {
-        delete object;
-    }
-}
-
-}  // namespace gb2script
-
-#undef Mtolua_delete
-#define Mtolua_delete(EXP) gb2script::destroy(EXP)
 
 // The generated code calls the guards by their script names, unqualified.
 using namespace gbox2d;
