@@ -12,6 +12,7 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include "CCCheckFailure.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
 #include "CCLuaValue.h"
@@ -497,7 +498,9 @@ int CCLuaStack::protectedCall(lua_State* L, int argumentCount, int resultCount)
     } else {
         lua_pop(L, 1);
     }
+    const CCScriptCall native = CCScriptCall::enterNative();
     const int status = lua_pcall(L, argumentCount, resultCount, handlerIndex);
+    native.leave();
     if (status != 0) {
         // A message handler that fails itself leaves only "error in error handling": say so rather than nothing.
         if (!handlerIndex || status == LUA_ERRERR) {

@@ -1,10 +1,12 @@
 #ifndef QV_CCTOLUABRIDGE_H
 #define QV_CCTOLUABRIDGE_H
 
+#include <cstdio>
 #include <type_traits>
 
 #include <tolua++.h>
 
+#include "CCCheckFailure.h"
 #include "CCLuaStack.h"
 #include "CCObject.h"
 
@@ -22,6 +24,9 @@
 // the scripts until it is destroyed: delete destroys it and invalidates its script value (a second delete finds
 // "invalid 'self'"), and delete of a value the engine handed out is a script error. The collection of a new_local value
 // gives back whatever the script still holds and never frees anything else.
+//
+// Failed checks. Every bound function runs inside qv_tolua_checked, so that a failed check in the native code it calls
+// becomes the script error "failed check \"<text>\" in <function>[: <value>]", with the traceback of any other error.
 namespace qvtolua {
 
 void recordOwned(const void* object);
@@ -82,6 +87,24 @@ inline void qv_tolua_collect(lua_State* L, T* self)
     } else if (qvtolua::takeOwned(self)) {
         delete self;
     }
+}
+
+template <lua_CFunction F>
+int qv_tolua_checked(lua_State* L)
+{
+    const CCScriptCall call = CCScriptCall::enter();
+    char message[512];
+    try {
+        const int results = F(L);
+        call.leave();
+        return results;
+    } catch (const CCCheckFailure& failure) {
+        call.leave();
+        // A check below a native call into a script belongs to no binding: it stops the program.
+        if (failure.call() != call.id) throw;
+        std::snprintf(message, sizeof message, "%s", failure.what());
+    }
+    return luaL_error(L, "%s", message);
 }
 
 void qv_tolua_retain(CCObject* self);

@@ -367,7 +367,9 @@ bool GB2ShapeCache::addShapesWithFile(const std::string& path)
 void GB2ShapeCache::addFixturesToBody(b2Body* body, const std::string& name)
 {
     auto pos = shapeObjects.find(name);
-    CCAssert(pos != shapeObjects.end(), "pos != shapeObjects.end()");
+    if (pos == shapeObjects.end()) {
+        ccAssertFailed("pos != shapeObjects.end()", __FILE__, __LINE__, __func__, ("shape '" + name + "'").c_str());
+    }
     if (!body) return;
     for (const FixtureDef& def : pos->second->fixtures) body->CreateFixture(&def.fixture);
 }
@@ -375,7 +377,9 @@ void GB2ShapeCache::addFixturesToBody(b2Body* body, const std::string& name)
 CCPoint GB2ShapeCache::anchorPointForShape(const std::string& name)
 {
     auto pos = shapeObjects.find(name);
-    CCAssert(pos != shapeObjects.end(), "pos != shapeObjects.end()");
+    if (pos == shapeObjects.end()) {
+        ccAssertFailed("pos != shapeObjects.end()", __FILE__, __LINE__, __func__, ("shape '" + name + "'").c_str());
+    }
     return pos->second->anchorPoint;
 }
 

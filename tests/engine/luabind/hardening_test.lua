@@ -108,3 +108,79 @@ t.case("a script's own objects are freed exactly once", function()
     collectgarbage()
     collectgarbage()
 end)
+
+t.case("a failed check reached from a script is a script error naming the check", function()
+    local node = GB2Node:create()
+    local cache = GB2ShapeCache:sharedGB2ShapeCache()
+    local cases = {
+        { function() node:physicsPosition() end, 'failed check "_body" in physicsPosition' },
+        { function() node:setLinearVelocity(b2Vec2(1, 0)) end, 'failed check "_body" in setLinearVelocity' },
+        { function() cache:anchorPointForShape("no-such-shape") end,
+          "failed check \"pos != shapeObjects.end()\" in anchorPointForShape: shape 'no-such-shape'" },
+        { function() cache:addFixturesToBody(nil, "typo") end, "shape 'typo'" },
+    }
+    for _, case in ipairs(cases) do
+        local ok, err = xpcall(case[1], debug.traceback)
+        t.assert_false(ok)
+        t.assert_true(string.find(err, case[2], 1, true) ~= nil, err)
+        t.assert_true(string.find(err, "stack traceback", 1, true) ~= nil, err)
+    end
+    t.assert_false(node:isAwake(), "the node still answers")
+end)
+
+local function circle(radius, x, y)
+    local shape = b2CircleShape:new_local()
+    shape.m_radius = radius
+    shape.m_p = b2Vec2(x, y)
+    return shape
+end
+
+local function box(halfWidth)
+    local shape = b2PolygonShape:new_local()
+    shape:SetAsBox(halfWidth, halfWidth)
+    return shape
+end
+
+t.case("absurd shape values are refused before they reach Box2D", function()
+    local world = b2World:new_local(b2Vec2(0, -10))
+    local body = world:CreateBody(b2BodyDef:new_local())
+    local refused = {
+        { circle(1e38, 0, 0), 1, "radius" },
+        { circle(-1, 0, 0), 1, "radius" },
+        { circle(1, 1e38, 0), 1, "centre" },
+        { circle(1, 0 / 0, 0), 1, "centre" },
+        { box(1e38), 1, "polygon vertex" },
+        { box(1), 1e38, "density" },
+        { box(1), -1, "density" },
+        { box(1), 0 / 0, "density" },
+    }
+    for _, row in ipairs(refused) do
+        t.expect_error(function() body:CreateFixture(row[1], row[2]) end, row[3])
+        local def = b2FixtureDef:new_local()
+        def.shape = row[1]
+        def.density = row[2]
+        t.expect_error(function() body:CreateFixture(def) end, row[3])
+    end
+    t.expect_error(function() box(1):Set({ b2Vec2(0, 0), b2Vec2(1e38, 0), b2Vec2(0, 1) }) end, "beyond 1e6")
+    local far = b2BodyDef:new_local()
+    far.position = b2Vec2(1e38, 0)
+    t.expect_error(function() world:CreateBody(far) end, "position")
+    t.expect_error(function() body:SetTransform(b2Vec2(0, 1e38), 0) end, "position")
+    t.expect_error(function() body:SetTransform(b2Vec2(0, 0), 1 / 0) end, "angle")
+
+    body:CreateFixture(circle(0.5, 0, 0), 1)
+    world:Step(1 / 60, 8, 3)
+    t.assert_eq(world:GetBodyCount(), 1)
+    t.assert_true(body:GetPosition().y == body:GetPosition().y, "no NaN position")
+end)
+
+t.case("a table view refuses a cell count it could never hold", function()
+    local count = 2 ^ 31
+    local table = CCTableView:create(CCSizeMake(200, 200), CCSizeMake(200, 40),
+        function() return count end,
+        function() end)
+    t.assert_eq(table:getContainer():getContentSize().height, 0)
+    count = 3
+    table:reloadData()
+    t.assert_eq(table:getContainer():getContentSize().height, 120)
+end)
