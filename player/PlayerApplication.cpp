@@ -10,7 +10,7 @@ namespace {
 int reportedScriptErrors()
 {
     auto* engine = dynamic_cast<CCLuaEngine*>(CCScriptEngineManager::sharedManager()->getScriptEngine());
-    return engine ? ScriptHostDefaults::reportedErrors(engine->getLuaStack()->getLuaState()) : 0;
+    return engine ? CCLuaStack::reportedErrors(engine->getLuaStack()->getLuaState()) : 0;
 }
 
 }  // namespace
