@@ -1,4 +1,6 @@
-// Feeds arbitrary bytes, as UserDefault.xml, to the user-default store: loading, every typed getter, and a flush.
+// Feeds arbitrary bytes, as UserDefault.xml, to the user-default store: loading (a damaged file is moved aside) and
+// every typed getter. Flushing writes only what the store holds, so it is left to the unit tests (its fsync would
+// slow every input a hundredfold).
 #include <unistd.h>
 
 #include <cstddef>
@@ -33,8 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         store->getDoubleForKey(key);
         store->getStringForKey(key);
     }
-    store->setStringForKey("written", "<&>\"'");
-    store->flush();
     CCUserDefault::purgeSharedUserDefault();
     return 0;
 }
