@@ -159,8 +159,16 @@ float cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+// Box2D asserts on (or turns into NaN) shapes far beyond any game world.
+constexpr float kLargestCoordinate = 1e6f;  // metres
+
+bool isBounded(float value) { return std::isfinite(value) && std::fabs(value) <= kLargestCoordinate; }
+
 const char* problemOf(const b2Vec2* points, size_t n)
 {
+    for (size_t i = 0; i < n; ++i) {
+        if (!isBounded(points[i].x) || !isBounded(points[i].y)) return "has a point beyond 1e6 metres";
+    }
     float area = 0;
     int turn = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -259,7 +267,14 @@ void readPolygons(CCDictionary* fixture, const std::string& where, float ratio, 
             error.set(place + " " + problem);
             return;
         }
-        for (const auto& piece : convexPieces(points)) addFixture(body, settings, polygonShape(piece));
+        const auto pieces = convexPieces(points);
+        for (const auto& piece : pieces) {
+            if (const char* problem = problemOf(piece.data(), piece.size())) {
+                error.set(place + " splits into a piece that " + problem);
+                return;
+            }
+        }
+        for (const auto& piece : pieces) addFixture(body, settings, polygonShape(piece));
     }
 }
 
@@ -274,6 +289,10 @@ void readCircle(CCDictionary* fixture, const std::string& where, float ratio, co
     if (error.failed()) return;
     if (!(radius > 0)) {
         error.set(place + ": the radius must be positive");
+        return;
+    }
+    if (!isBounded(radius / ratio) || !isBounded(position.x / ratio) || !isBounded(position.y / ratio)) {
+        error.set(place + ": the radius or position is beyond 1e6 metres");
         return;
     }
     auto shape = std::make_unique<b2CircleShape>();
