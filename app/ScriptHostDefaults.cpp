@@ -7,11 +7,11 @@
 
 #include "CCApplication.h"
 #include "CCLog.h"
+#include "CCLuaStack.h"
 
 namespace {
 
 const char* const kExitSignalKey = "qv.exitSignal";
-const char* const kErrorCountKey = "qv.reportedErrors";
 const char* const kLastErrorKey = "qv.lastError";
 
 int exitCodeArgument(lua_State* L)
@@ -43,17 +43,9 @@ std::string tracebackText(lua_State* L)
     return text;
 }
 
-void countError(lua_State* L)
-{
-    const int count = ScriptHostDefaults::reportedErrors(L);
-    lua_pushinteger(L, count + 1);
-    lua_setfield(L, LUA_REGISTRYINDEX, kErrorCountKey);
-}
-
 int defaultTraceback(lua_State* L)
 {
     if (ScriptHostDefaults::isExitSignal(L, 1)) return 0;
-    countError(L);
     const std::string text = tracebackText(L);
     lua_pushlstring(L, text.data(), text.size());
     lua_setfield(L, LUA_REGISTRYINDEX, kLastErrorKey);
@@ -94,6 +86,7 @@ void ScriptHostDefaults::install(lua_State* L)
         lua_pushcfunction(L, scriptExit);
         lua_setfield(L, -2, "exit");
         lua_getfield(L, LUA_REGISTRYINDEX, kExitSignalKey);
+        CCLuaStack::setQuietSignal(L, -1);
         lua_setfield(L, -2, "exitSignal");
     }
     lua_pushcfunction(L, defaultTraceback);
@@ -108,14 +101,6 @@ bool ScriptHostDefaults::isExitSignal(lua_State* L, int index)
     const bool same = !lua_isnil(L, -1) && lua_rawequal(L, index, -1);
     lua_pop(L, 1);
     return same;
-}
-
-int ScriptHostDefaults::reportedErrors(lua_State* L)
-{
-    lua_getfield(L, LUA_REGISTRYINDEX, kErrorCountKey);
-    const int count = static_cast<int>(lua_tointeger(L, -1));
-    lua_pop(L, 1);
-    return count;
 }
 
 std::string ScriptHostDefaults::lastError(lua_State* L)

@@ -5,6 +5,7 @@
 
 #include "CCGeometry.h"
 #include "CCLuaStack.h"
+#include "CCToluaBridge.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void pushPoint(lua_State* L, float x, float y)
     const bool bound = !lua_isnil(L, -1);
     lua_pop(L, 1);
     if (bound) {
-        tolua_pushusertype_and_takeownership(L, new CCPoint(x, y), "CCPoint");
+        qvtolua::pushOwned(L, new CCPoint(x, y), "CCPoint");
     } else {
         lua_pushnil(L);
     }

@@ -1,6 +1,8 @@
 # Run by qv_tolua on a freshly generated binding (-DQV_TOLUA_OUTPUT=file): user-type pushes go through
-# qv_tolua_pushusertype, which keeps the static type of the pushed pointer instead of casting it to void*, and cast
-# fields through qv_tolua_pushcast.
+# qv_tolua_pushusertype, which keeps the static type of the pushed pointer instead of casting it to void*, cast fields
+# through qv_tolua_pushcast, and the collectors and script deletes through qv_tolua_collect and qv_tolua_delete
+# (CCToluaBridge.h), which free only what the scripts own; every bound function is registered through
+# qv_tolua_checked, which turns a failed check into a script error.
 file(READ ${QV_TOLUA_OUTPUT} code)
 string(FIND "${code}" "#include \"tolua++.h\"" at)
 if(at EQUAL -1)
@@ -9,7 +11,14 @@ endif()
 string(REPLACE "tolua_pushusertype(tolua_S,(void*)" "qv_tolua_pushusertype(tolua_S," code "${code}")
 # Cast fields ("__Base__", an object seen as a secondary base) go stale with their object too.
 string(REPLACE "qv_tolua_pushusertype(tolua_S,static_cast<" "qv_tolua_pushcast(tolua_S,self,static_cast<" code "${code}")
+# A collector's body is tab-indented, a delete method's by spaces.
+string(REPLACE "\tMtolua_delete(self);" "\tqv_tolua_collect(tolua_S, self);" code "${code}")
+string(REPLACE "Mtolua_delete(self);" "qv_tolua_delete(tolua_S, self);" code "${code}")
+string(REGEX REPLACE "tolua_function\\(tolua_S,(\"[^\"]*\"),([A-Za-z0-9_]+)\\);"
+       "tolua_function(tolua_S,\\1,qv_tolua_checked<\\2>);" code "${code}")
+string(FIND "${code}" "Mtolua_delete" left)
+if(NOT left EQUAL -1)
+  message(FATAL_ERROR "${QV_TOLUA_OUTPUT} destroys an object in a way the rewrite does not know")
+endif()
 string(REPLACE "#include \"tolua++.h\"" "#include \"tolua++.h\"\n#include \"CCToluaBridge.h\"" code "${code}")
-# A deleted or collected object is forgotten by its script value first (no second destruction, no dangling value).
-string(REPLACE "Mtolua_delete(self);" "qv_tolua_forget(tolua_S,self); Mtolua_delete(self);" code "${code}")
 file(WRITE ${QV_TOLUA_OUTPUT} "${code}")

@@ -28,7 +28,7 @@ lua_State* scriptState()
 int reportedScriptErrors()
 {
     lua_State* L = scriptState();
-    return L ? ScriptHostDefaults::reportedErrors(L) : 0;
+    return L ? CCLuaStack::reportedErrors(L) : 0;
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ void AssetsManagerEx::startWorker() {
     job->keyOfStop = m_keyOfStop;
     job->version = m_version;
     job->downloadedVersion = m_downloadedVersion;
+    job->maxUnpackedBytes = m_maxUnpackedBytes;
 
     Helper* helper = m_helper;
     auto worker = std::make_shared<UpdateWorker>(

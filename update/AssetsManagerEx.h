@@ -4,6 +4,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
+
+#include "update/PackageUnpacker.h"
 #include <thread>
 
 #include "CCScriptHandler.h"
@@ -75,9 +77,14 @@ public:
     void registerScriptHandler(int handler);
     void unregisterScriptHandler();
 
-    // Seconds; 0 keeps the transfer library's default. Applies to the version check.
+    // Seconds; 0 keeps the transfer library's default. Applies to the version check, to its connection and to the
+    // whole answer, so a stalled version server holds the frame no longer than this.
     void setConnectionTimeout(unsigned int timeout) { m_connectionTimeout = timeout; }
     unsigned int getConnectionTimeout() const { return m_connectionTimeout; }
+    // The most a package may unpack to, all entries together (1 GiB by default); a larger package is refused before
+    // anything is written, as an uncompress error.
+    void setMaxUnpackedBytes(unsigned long long bytes) { m_maxUnpackedBytes = bytes; }
+    unsigned long long getMaxUnpackedBytes() const { return m_maxUnpackedBytes; }
 
     // Also makes the key of stop the new key followed by "-stop", stores "0" under it and flushes.
     void setKeyOfVersion(const char* key);
@@ -120,6 +127,7 @@ private:
     Helper* m_helper;
     std::thread m_worker;
     unsigned int m_connectionTimeout = 0;
+    unsigned long long m_maxUnpackedBytes = PackageUnpacker::kDefaultMaxUnpackedBytes;
     AssetsManagerExDelegateProtocol* m_delegate = nullptr;
     CCScriptHandler m_scriptHandler;
     std::string m_keyOfVersion = "current-version-code";

@@ -51,9 +51,9 @@ private:
 }  // namespace
 
 PackageUnpacker::PackageUnpacker(std::string packagePath, std::string folder, std::function<bool()> stopRequested,
-                                 std::string logTag)
+                                 std::string logTag, unsigned long long maxUnpackedBytes)
     : m_packagePath(std::move(packagePath)), m_folder(std::move(folder)), m_stopRequested(std::move(stopRequested)),
-      m_logTag(std::move(logTag)) {
+      m_logTag(std::move(logTag)), m_maxUnpackedBytes(maxUnpackedBytes) {
     if (!m_folder.empty() && m_folder.back() != '/') m_folder += '/';
 }
 
@@ -75,6 +75,8 @@ PackageUnpacker::Result PackageUnpacker::unpackEntries(void* zip) {
         CCLog("%s: cannot read the entries of %s", m_logTag.c_str(), m_packagePath.c_str());
         return kFailed;
     }
+    if (!withinCaps(zip, global.number_entry)) return kFailed;
+    if (unzGoToFirstFile(zip) != UNZ_OK) return kFailed;
     for (ZPOS64_T index = 0; index < global.number_entry; ++index) {
         if (m_stopRequested()) return kStopped;
         Result result = unpackCurrentEntry(zip);
@@ -86,6 +88,37 @@ PackageUnpacker::Result PackageUnpacker::unpackEntries(void* zip) {
         }
     }
     return kUnpacked;
+}
+
+bool PackageUnpacker::withinCaps(void* zip, unsigned long long entryCount) {
+    unsigned long long total = 0;
+    for (unsigned long long index = 0; index < entryCount; ++index) {
+        unz_file_info64 info;
+        if ((index > 0 && unzGoToNextFile(zip) != UNZ_OK) ||
+            unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            CCLog("%s: cannot read the entries of %s", m_logTag.c_str(), m_packagePath.c_str());
+            return false;
+        }
+        const unsigned long long size = info.uncompressed_size;
+        const unsigned long long packed = info.compressed_size > 0 ? info.compressed_size : 1;
+        if (size >= kMaxEntryBytes) {
+            CCLog("%s: entry %llu of %s unpacks to %llu bytes; entries of 2 GiB or more are not supported",
+                  m_logTag.c_str(), index, m_packagePath.c_str(), size);
+            return false;
+        }
+        if (size / packed >= kMaxExpansion && size > packed * kMaxExpansion) {
+            CCLog("%s: entry %llu of %s expands from %llu to %llu bytes, more than %llu times", m_logTag.c_str(),
+                  index, m_packagePath.c_str(), packed, size, kMaxExpansion);
+            return false;
+        }
+        total += size;
+        if (total > m_maxUnpackedBytes) {
+            CCLog("%s: %s unpacks to more than %llu bytes", m_logTag.c_str(), m_packagePath.c_str(),
+                  m_maxUnpackedBytes);
+            return false;
+        }
+    }
+    return true;
 }
 
 PackageUnpacker::Result PackageUnpacker::unpackCurrentEntry(void* zip) {
@@ -130,8 +163,8 @@ PackageUnpacker::Result PackageUnpacker::copyCurrentEntry(void* zip, const std::
             unzCloseCurrentFile(zip);
             return kStopped;
         }
-        if (!output.write(chunk, static_cast<size_t>(read))) break;
         copied += static_cast<unsigned long long>(read);
+        if (copied > expectedSize || !output.write(chunk, static_cast<size_t>(read))) break;
     }
     // Closing the entry is where minizip compares the CRC of everything read.
     bool checked = unzCloseCurrentFile(zip) == UNZ_OK;

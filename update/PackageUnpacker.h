@@ -11,17 +11,26 @@
 // so folder entries must come before the entries inside them. Every file is checked against the size and CRC the
 // archive records. The first fault ends the unpacking with a log line that starts with the log tag; what was written
 // so far stays for the caller to discard.
+//
+// Before anything is written the whole archive is checked against its caps: the entries' declared sizes together
+// at most maxUnpackedBytes, no entry expanding more than kMaxExpansion times its compressed size, and no file entry
+// of kMaxEntryBytes or more (larger entries are not supported). An entry that inflates beyond its declared size is
+// damaged and stops there.
 class PackageUnpacker {
 public:
     enum Result { kUnpacked, kStopped, kFailed };
+    static const unsigned long long kDefaultMaxUnpackedBytes = 1ULL << 30;
+    static const unsigned long long kMaxExpansion = 1000;
+    static const unsigned long long kMaxEntryBytes = 1ULL << 31;
 
     // stopRequested is polled before each entry and between chunks; logTag names the caller in the log lines.
     PackageUnpacker(std::string packagePath, std::string folder, std::function<bool()> stopRequested,
-                    std::string logTag);
+                    std::string logTag, unsigned long long maxUnpackedBytes = kDefaultMaxUnpackedBytes);
 
     Result unpack();
 
 private:
+    bool withinCaps(void* zip, unsigned long long entryCount);
     Result unpackEntries(void* zip);
     Result unpackCurrentEntry(void* zip);
     Result copyCurrentEntry(void* zip, const std::string& name, unsigned long long expectedSize);
@@ -30,6 +39,7 @@ private:
     std::string m_folder;  // ends with "/"
     std::function<bool()> m_stopRequested;
     std::string m_logTag;
+    unsigned long long m_maxUnpackedBytes;
 };
 
 #endif

@@ -14,6 +14,7 @@ struct UpdateJob {
     std::string keyOfStop;
     std::string version;            // fetched by the version check
     std::string downloadedVersion;  // the store's downloaded version when the update started
+    unsigned long long maxUnpackedBytes = 0;  // the package's cap (PackageUnpacker)
 
     std::string packagePath() const { return storagePath + tempPackageFileName; }
 };

@@ -90,7 +90,7 @@ UpdateTransfer::Result UpdateTransfer::perform() {
     return result;
 }
 
-UpdateTransfer::Result UpdateTransfer::fetchText(const std::string& url, unsigned int connectTimeoutSeconds,
+UpdateTransfer::Result UpdateTransfer::fetchText(const std::string& url, unsigned int timeoutSeconds,
                                                  size_t maxBytes, std::string& text) {
     CURL* handle = static_cast<CURL*>(m_handle);
     prepare(url);
@@ -98,8 +98,9 @@ UpdateTransfer::Result UpdateTransfer::fetchText(const std::string& url, unsigne
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendText);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip,deflate");
-    if (connectTimeoutSeconds != 0) {
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeoutSeconds));
+    if (timeoutSeconds != 0) {
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds));
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
     }
     return perform();
 }

@@ -30,9 +30,9 @@ public:
     UpdateTransfer(const UpdateTransfer&) = delete;
     UpdateTransfer& operator=(const UpdateTransfer&) = delete;
 
-    // The body is appended to text; a body longer than maxBytes fails the transfer. A connect timeout of 0 keeps the
-    // library's default.
-    Result fetchText(const std::string& url, unsigned int connectTimeoutSeconds, size_t maxBytes, std::string& text);
+    // The body is appended to text; a body longer than maxBytes fails the transfer. A non-zero timeout bounds both the
+    // connection and the whole transfer (a server that stalls mid-answer fails it); 0 keeps the library's defaults.
+    Result fetchText(const std::string& url, unsigned int timeoutSeconds, size_t maxBytes, std::string& text);
     // Streams the body to the file only when the answer is 200; any other answer writes nothing and stops at once.
     Result fetchToFile(const std::string& url, FILE* file, const Progress& progress);
 

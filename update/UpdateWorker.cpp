@@ -72,7 +72,9 @@ bool UpdateWorker::unpack() {
     PackageUnpacker::Result result = PackageUnpacker::kFailed;
     if (staging.reset()) {
         result =
-            PackageUnpacker(m_job->packagePath(), staging.filesPath(), m_stopRequested, "AssetsManagerEx").unpack();
+            PackageUnpacker(m_job->packagePath(), staging.filesPath(), m_stopRequested, "AssetsManagerEx",
+                            m_job->maxUnpackedBytes)
+                .unpack();
     }
     if (result == PackageUnpacker::kUnpacked && staging.fitsStorage(record) && staging.markReady(record)) return true;
     staging.discard();

@@ -19,10 +19,13 @@ namespace {
 
 // The arrays parsed from the text forms, one per attribute index, each kept until the next one replaces it. The GL
 // pointer of an index always refers to the array kept for it, so replacing frees only what no pointer names.
+// vertices[index] is how many vertices the array kept for that index holds at its size, type and stride, or -1 once
+// the index points at memory given by the script, whose length is unknown.
 struct TextAttributes {
     std::unique_ptr<CCPoint[]> position;
     std::unique_ptr<ccColor4F[]> color;
     std::unique_ptr<CCPoint[]> texCoords;
+    long long vertices[3] = {-1, -1, -1};
 };
 
 TextAttributes& textAttributes()
@@ -39,6 +42,35 @@ int& pushedMatrices()
 
 // The one place this class points an attribute itself: the script chooses size, type and stride freely, which the
 // engine's fixed vertex formats (CCVertexSubmit) do not cover. Client memory, so no buffer object may stay bound.
+size_t typeSize(unsigned int type)
+{
+    switch (type) {
+    case GL_BYTE:
+    case GL_UNSIGNED_BYTE: return 1;
+    case GL_SHORT:
+    case GL_UNSIGNED_SHORT: return 2;
+    case GL_FIXED:
+    case GL_FLOAT: return 4;
+    default: return 0;
+    }
+}
+
+// The vertices an array of bytes holds when each takes size values of type, stride bytes apart (0: packed).
+long long verticesIn(size_t bytes, int size, unsigned int type, int stride)
+{
+    const size_t vertexBytes = size > 0 ? static_cast<size_t>(size) * typeSize(type) : 0;
+    const size_t step = stride > 0 ? static_cast<size_t>(stride) : vertexBytes;
+    if (vertexBytes == 0 || step == 0 || bytes < vertexBytes) return 0;
+    return static_cast<long long>((bytes - vertexBytes) / step + 1);
+}
+
+size_t textItems(const char* text)
+{
+    size_t items = 1;
+    for (const char* c = text; *c; ++c) items += *c == '|';
+    return items;
+}
+
 void pointAttribute(unsigned int index, int size, unsigned int type, bool normalized, int stride, const void* pointer)
 {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -46,12 +78,30 @@ void pointAttribute(unsigned int index, int size, unsigned int type, bool normal
 }
 
 template <class T>
-void textAttribute(std::unique_ptr<T[]>& kept, T* parsed, unsigned int index, int size, unsigned int type,
-                   bool normalized, int stride)
+void textAttribute(std::unique_ptr<T[]>& kept, T* parsed, const char* text, unsigned int index, int size,
+                   unsigned int type, bool normalized, int stride)
 {
     if (!parsed) return;
     pointAttribute(index, size, type, normalized, stride, parsed);
     kept.reset(parsed);
+    textAttributes().vertices[index] = verticesIn(textItems(text) * sizeof(T), size, type, stride);
+}
+
+// A draw may read only vertices the enabled text arrays hold: GL reads client memory without bounds.
+bool withinTextArrays(int first, int count)
+{
+    for (unsigned int index = 0; index < 3; ++index) {
+        const long long held = textAttributes().vertices[index];
+        GLint enabled = GL_FALSE;
+        glGetVertexAttribiv(index, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+        if (held < 0 || !enabled) continue;
+        if (first < 0 || count < 0 || static_cast<long long>(first) + count > held) {
+            CCLog("GlUtils: drawArrays of vertices %d to %d refused; the text array of attribute %u holds %lld", first,
+                  first + count - 1, index, held);
+            return false;
+        }
+    }
+    return true;
 }
 
 uint32_t toWord(double value)
@@ -91,30 +141,34 @@ void GlUtils::lineWidth(float width) { glLineWidth(width); }
 void GlUtils::activeTexture(unsigned int unit) { glActiveTexture(unit); }
 void GlUtils::bindTexture(unsigned int target, unsigned int texture) { glBindTexture(target, texture); }
 void GlUtils::clearColor(float red, float green, float blue, float alpha) { glClearColor(red, green, blue, alpha); }
-void GlUtils::drawArrays(unsigned int mode, int first, int count) { ccGLDrawArrays(mode, first, count); }
+void GlUtils::drawArrays(unsigned int mode, int first, int count)
+{
+    if (withinTextArrays(first, count)) ccGLDrawArrays(mode, first, count);
+}
 
 void GlUtils::vertexAttribPointer(unsigned int index, int size, unsigned int type, bool normalized, int stride,
                                   const void* pointer)
 {
     pointAttribute(index, size, type, normalized, stride, pointer);
+    if (index < 3) textAttributes().vertices[index] = -1;
 }
 
 void GlUtils::vertexAttribPosition(int size, unsigned int type, bool normalized, int stride, const char* points)
 {
-    textAttribute(textAttributes().position, BridgeUtils::arrPoint(points), kCCVertexAttrib_Position, size, type,
-                  normalized, stride);
+    textAttribute(textAttributes().position, BridgeUtils::arrPoint(points), points, kCCVertexAttrib_Position, size,
+                  type, normalized, stride);
 }
 
 void GlUtils::vertexAttribColor(int size, unsigned int type, bool normalized, int stride, const char* colors)
 {
-    textAttribute(textAttributes().color, BridgeUtils::arrColor4f(colors), kCCVertexAttrib_Color, size, type,
+    textAttribute(textAttributes().color, BridgeUtils::arrColor4f(colors), colors, kCCVertexAttrib_Color, size, type,
                   normalized, stride);
 }
 
 void GlUtils::vertexAttribTexCoords(int size, unsigned int type, bool normalized, int stride, const char* points)
 {
-    textAttribute(textAttributes().texCoords, BridgeUtils::arrPoint(points), kCCVertexAttrib_TexCoords, size, type,
-                  normalized, stride);
+    textAttribute(textAttributes().texCoords, BridgeUtils::arrPoint(points), points, kCCVertexAttrib_TexCoords, size,
+                  type, normalized, stride);
 }
 
 void GlUtils::enableVertexAttribs(unsigned int flags) { ccGLEnableVertexAttribs(flags); }

@@ -27,6 +27,7 @@ public:
     static void activeTexture(unsigned int unit);
     static void bindTexture(unsigned int target, unsigned int texture);
     static void clearColor(float red, float green, float blue, float alpha);
+    // Refused with a log line when it would read past an enabled attribute's text array (below).
     static void drawArrays(unsigned int mode, int first, int count);
 
     static void vertexAttribPointer(unsigned int index, int size, unsigned int type, bool normalized, int stride,

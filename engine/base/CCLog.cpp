@@ -1,5 +1,7 @@
 #include "CCLog.h"
 
+#include "CCCheckFailure.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -56,8 +58,40 @@ void CCLog(const char* format, ...)
     }
 }
 
-void ccAssertFailed(const char* expression, const char* file, int line, const char* function)
+namespace {
+
+thread_local unsigned long t_scriptCall = 0;
+thread_local unsigned long t_lastScriptCall = 0;
+
+}  // namespace
+
+CCScriptCall CCScriptCall::enter()
 {
-    CCLog("Assert failed: %s (%s:%d, %s)", expression, file, line, function);
+    const CCScriptCall call{ ++t_lastScriptCall, t_scriptCall };
+    t_scriptCall = call.id;
+    return call;
+}
+
+CCScriptCall CCScriptCall::enterNative()
+{
+    const CCScriptCall call{ 0, t_scriptCall };
+    t_scriptCall = 0;
+    return call;
+}
+
+unsigned long CCScriptCall::current() { return t_scriptCall; }
+
+void CCScriptCall::leave() const { t_scriptCall = outer; }
+
+void ccAssertFailed(const char* expression, const char* file, int line, const char* function, const char* detail)
+{
+    const bool hasDetail = detail && *detail;
+    CCLog("Assert failed: %s (%s:%d, %s)%s%s", expression, file, line, function, hasDetail ? ": " : "",
+          hasDetail ? detail : "");
+    if (const unsigned long call = CCScriptCall::current()) {
+        std::string what = std::string("failed check \"") + expression + "\" in " + function;
+        if (hasDetail) what += std::string(": ") + detail;
+        throw CCCheckFailure(what, call);
+    }
     abort();
 }

@@ -11,9 +11,11 @@ void CCLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 using CCLogSink = std::function<void(const std::string& line)>;
 void CCLogSetSink(CCLogSink sink);
 
-// Failed checks name the expression, the source path and the function, then stop the program: they only guard against
-// programming errors, never against bad input.
-[[noreturn]] void ccAssertFailed(const char* expression, const char* file, int line, const char* function);
+// Failed checks name the expression, the source path and the function (and the value at fault, when given), then stop
+// the program: they only guard against programming errors, never against bad input. Reached from a script's call into
+// a bound function, a failed check is that call's script error instead (CCCheckFailure.h).
+[[noreturn]] void ccAssertFailed(const char* expression, const char* file, int line, const char* function,
+                                 const char* detail = nullptr);
 
 #define CCAssert(cond, msg)                                                                           \
     do {                                                                                             \

@@ -7,7 +7,7 @@ namespace {
 unsigned int s_nextObjectId = 0;
 }
 
-CCObject::CCObject() : m_uID(++s_nextObjectId), m_nLuaID(0), m_uReference(1), m_uAutoReleaseCount(0) {}
+CCObject::CCObject() : m_uID(++s_nextObjectId), m_nLuaID(0), m_uScriptReferences(0), m_uReference(1), m_uAutoReleaseCount(0) {}
 
 CCObject::~CCObject()
 {

@@ -32,6 +32,9 @@ public:
 
     unsigned int m_uID;   // process-unique, never reused
     int m_nLuaID;         // non-zero once a script value exists for this object
+    // The references scripts hold (their new and retain calls); only these can a script's delete or release give
+    // back, so a script can never free what the engine holds.
+    unsigned int m_uScriptReferences;
 
 protected:
     unsigned int m_uReference;

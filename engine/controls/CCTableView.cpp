@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CCArray.h"
+#include "CCLog.h"
 #include "CCTableViewCell.h"
 #include "CCTouch.h"
 
@@ -77,6 +78,10 @@ void CCTableView::reloadData()
 {
     while (!m_cellsUsed.empty()) recycle(m_cellsUsed.back());
     m_uCellCount = m_pDataSource ? m_pDataSource->numberOfCellsInTableView(this) : 0;
+    if (m_uCellCount > kMaxCellCount) {
+        CCLog("CCTableView: a count of %u cells is refused; a table holds at most %u", m_uCellCount, kMaxCellCount);
+        m_uCellCount = 0;
+    }
     updateCellPositions();
     updateContentSize();
     scrolled();

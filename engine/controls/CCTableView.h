@@ -50,11 +50,14 @@ public:
 // lower-left corner at its slot, its slot as long as its size along the direction; the container is as long as the
 // cells together and as wide as the view.
 //
-// reloadData asks the data source again for everything and scrolls back to the first cell. A tap (a touch that ends
+// reloadData asks the data source again for everything and scrolls back to the first cell. A count above
+// kMaxCellCount is refused with a log line and the table shows no cells. A tap (a touch that ends
 // without dragging) on a cell tells the delegate tableCellTouched; the cell under a new touch is highlighted until the
 // touch ends or drags.
 class CCTableView : public CCScrollView {
 public:
+    static const unsigned int kMaxCellCount = 1u << 22;
+
     // The data source and delegate are not retained. Null when the data source is null.
     static CCTableView* create(CCTableViewDataSource* dataSource, const CCSize& size, CCNode* container = nullptr);
     ~CCTableView() override;

@@ -68,13 +68,16 @@ void CCScheduler::unscheduleFunction(unsigned int id)
 {
     TargetEntry* entry = findEntry(&m_functionTarget);
     if (!entry) return;
-    for (Timer& timer : entry->timers) {
-        if (timer.functionId == id) {
-            timer.removed = true;
-            m_bNeedsPurge = true;
-        }
-    }
-    if (!m_bUpdating) purge();
+    // Function timers are appended in id order and purging keeps that order.
+    auto timer = std::lower_bound(entry->timers.begin(), entry->timers.end(), id,
+                                  [](const Timer& t, unsigned int wanted) { return t.functionId < wanted; });
+    if (timer == entry->timers.end() || timer->functionId != id || timer->removed) return;
+    timer->removed = true;
+    // What the function holds goes now; its slot goes with the next purge, which runs here only once half the
+    // function timers are removed, so unscheduling many of them stays linear.
+    if (!m_bUpdating) timer->function = nullptr;
+    m_bNeedsPurge = true;
+    if (!m_bUpdating && ++m_removedFunctions * 2 > entry->timers.size()) purge();
 }
 
 void CCScheduler::scheduleUpdateForTarget(CCObject* target, int priority, bool paused)
@@ -230,6 +233,7 @@ void CCScheduler::purge()
 {
     if (!m_bNeedsPurge) return;
     m_bNeedsPurge = false;
+    m_removedFunctions = 0;
     for (TargetEntry* entry : m_order) {
         entry->timers.erase(std::remove_if(entry->timers.begin(), entry->timers.end(),
                                            [](const Timer& t) { return t.removed; }),

@@ -89,6 +89,7 @@ private:
     float m_fTimeScale = 1;
     unsigned long m_updateCounter = 0;
     unsigned int m_nextFunctionId = 0;
+    size_t m_removedFunctions = 0;              // function timers removed since the last purge
     bool m_bUpdating = false;
     bool m_bNeedsPurge = false;
 };

@@ -46,6 +46,26 @@ int responseString(lua_State* L)
     return 1;
 }
 
+int setRequestData(lua_State* L)
+{
+    tolua_Error error;
+    if (!tolua_isusertype(L, 1, "CCHttpRequest", 0, &error) || !tolua_isstring(L, 2, 0, &error) ||
+        !tolua_isnumber(L, 3, 1, &error) || !tolua_isnoobj(L, 4, &error)) {
+        tolua_error(L, "#ferror in function 'setRequestData'.", &error);
+        return 0;
+    }
+    CCHttpRequest* self = static_cast<CCHttpRequest*>(CCLuaStack::toUserType(L, 1, "CCHttpRequest"));
+    if (!self) tolua_error(L, "invalid 'self' in function 'setRequestData'", nullptr);
+    size_t available = 0;
+    const char* bytes = lua_tolstring(L, 2, &available);
+    const lua_Number length = luaL_optnumber(L, 3, static_cast<lua_Number>(available));
+    if (!(length >= 0 && length <= static_cast<lua_Number>(available))) {
+        CCLuaStack::raiseCallError(L, "setRequestData", "the length is outside the data");
+    }
+    self->setRequestData(bytes, static_cast<int>(length));
+    return 0;
+}
+
 int md5(lua_State* L)
 {
     if (!checkClassCall(L, "CCCrypto", "md5", 1)) return 0;
@@ -93,6 +113,7 @@ void httpRequestRegisterScriptHandler(CCHttpRequest* self, lua_State* L, lua_Obj
 int tolua_EngineExtras_open(lua_State* L)
 {
     tolua_EngineExtrasClasses_open(L);
+    addClassFunction(L, "CCHttpRequest", "setRequestData", setRequestData);
     addClassFunction(L, "CCHttpRequest", "getResponseString", responseString);
     addClassFunction(L, "CCCrypto", "md5", md5);
     addClassFunction(L, "CCCrypto", "encodeBase64", encodeBase64);

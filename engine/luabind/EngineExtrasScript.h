@@ -6,6 +6,8 @@
 //
 // tolua_EngineExtras_open registers them all. Byte strings (a response body, digests and encodings of arbitrary
 // bytes) are handled by hand-written functions so that zero bytes survive:
+//   request:setRequestData(data [, length])   the body: the first length bytes of data (all of it by default);
+//                                    a length outside 0..#data is a script error
 //   request:getResponseString()      the response bytes, whole
 //   CCCrypto:md5(data)               32 lowercase hex digits
 //   CCCrypto:encodeBase64(data)      text

@@ -118,6 +118,9 @@ void CCUserDefault::ensureLoaded()
     if (m_loaded) return;
     m_loaded = true;
     m_path = CCFileUtils::sharedFileUtils()->getWritablePath() + kFileName;
+    // A temporary file left by a flush that was killed holds nothing the store needs.
+    const std::string temporary = m_path + ".tmp";
+    if (unlink(temporary.c_str()) == 0) CCLog("removed %s, left by an unfinished write", temporary.c_str());
     std::string content;
     bool missing = false;
     if (!readText(m_path, content, missing)) {
@@ -128,7 +131,14 @@ void CCUserDefault::ensureLoaded()
     const tinyxml2::XMLElement* root = nullptr;
     if (doc.Parse(content.data(), content.size()) == tinyxml2::XML_SUCCESS) root = doc.FirstChildElement(kRootElement);
     if (!root) {
-        CCLog("%s is damaged; the user defaults start empty", m_path.c_str());
+        // Kept aside, so that the next flush cannot destroy what may still be recovered from it.
+        const std::string aside = m_path + ".damaged";
+        if (rename(m_path.c_str(), aside.c_str()) == 0) {
+            CCLog("%s is damaged; it is kept as %s and the user defaults start empty", m_path.c_str(), aside.c_str());
+        } else {
+            CCLog("%s is damaged and cannot be kept aside (%s); the user defaults start empty", m_path.c_str(),
+                  strerror(errno));
+        }
         return;
     }
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(kEntryElement); e;

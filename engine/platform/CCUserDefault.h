@@ -9,8 +9,10 @@
 //
 // Values are kept as text; a typed getter returns its default when the key is absent or its text is not a value of that
 // type. Setters change memory only: flush() writes the file. The write is atomic (a temporary file in the same folder,
-// synced, then renamed over the old one), so a crash leaves either the old or the new file, never a torn one. A file
-// that cannot be parsed loads as an empty store, with one log line.
+// synced, then renamed over the old one), so a crash leaves either the old or the new file, never a torn one; a
+// temporary file such a crash leaves is removed at the next load. A file that cannot be parsed loads as an empty store,
+// with one log line, and is renamed to "UserDefault.xml.damaged" (replacing an older one) so that no flush overwrites
+// it.
 //
 // Every accessor takes an internal lock, so a worker thread may read while the render thread writes and flushes.
 // purgeSharedUserDefault() must not race with such readers, and does not flush.

@@ -12,6 +12,7 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include "CCCheckFailure.h"
 #include "CCFileUtils.h"
 #include "CCLog.h"
 #include "CCLuaValue.h"
@@ -26,6 +27,8 @@ const char* const kObjectsKey = "qv.objects";
 // Owner id to a table of type name to cast value.
 const char* const kCastsKey = "qv.casts";
 const char* const kTrackback = "__G__TRACKBACK__";
+const char* const kErrorCountKey = "qv.reportedErrors";
+const char* const kQuietSignalKey = "qv.quietSignal";
 
 // The userdata of a native object. tolua reads the first word as the object pointer; the id finds the entry in the
 // objects table again, and the size tells these userdata apart from the ones tolua makes itself.
@@ -241,6 +244,51 @@ bool isInitEntry(const std::string& entry)
 }
 
 const char* const kUtf8Bom = "\xEF\xBB\xBF";
+
+void countError(lua_State* L)
+{
+    const int count = CCLuaStack::reportedErrors(L);
+    lua_pushinteger(L, count + 1);
+    lua_setfield(L, LUA_REGISTRYINDEX, kErrorCountKey);
+}
+
+bool isQuietSignal(lua_State* L, int index)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kQuietSignalKey);
+    const bool quiet = !lua_isnil(L, -1) && lua_rawequal(L, index, -1);
+    lua_pop(L, 1);
+    return quiet;
+}
+
+// Counts the error at index and hands it to __G__TRACKBACK__; logs it when that global is no function or fails.
+void deliverError(lua_State* L, int index)
+{
+    countError(L);
+    const char* message = lua_tostring(L, index);
+    const std::string text = message ? message : std::string("(a ") + luaL_typename(L, index) + " value was raised)";
+    lua_getglobal(L, kTrackback);
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        CCLog("[LUA ERROR] %s", text.c_str());
+        return;
+    }
+    lua_pushvalue(L, index);
+    if (lua_pcall(L, 1, 0, 0) != 0) {
+        const char* failure = lua_tostring(L, -1);
+        CCLog("[LUA ERROR] %s (%s failed: %s)", text.c_str(), kTrackback, failure ? failure : "?");
+        lua_pop(L, 1);
+    }
+}
+
+// The message handler of every protected call: the error is reported whatever __G__TRACKBACK__ is or does, and the
+// value is kept as the call's error.
+int reportingHandler(lua_State* L)
+{
+    if (!isQuietSignal(L, 1)) deliverError(L, 1);
+    lua_settop(L, 1);
+    return 1;
+}
+
 
 }  // namespace
 
@@ -538,42 +586,45 @@ int CCLuaStack::executeFunctionByHandlerForResult(int handler, int argumentCount
 
 int CCLuaStack::protectedCall(lua_State* L, int argumentCount, int resultCount)
 {
-    const int functionIndex = lua_gettop(L) - argumentCount;
-    int handlerIndex = 0;
-    lua_getglobal(L, kTrackback);
-    if (lua_isfunction(L, -1)) {
-        lua_insert(L, functionIndex);
-        handlerIndex = functionIndex;
-    } else {
-        lua_pop(L, 1);
-    }
+    const int handlerIndex = lua_gettop(L) - argumentCount;
+    lua_pushcfunction(L, reportingHandler);
+    lua_insert(L, handlerIndex);
+    const CCScriptCall native = CCScriptCall::enterNative();
     const int status = lua_pcall(L, argumentCount, resultCount, handlerIndex);
+    native.leave();
     if (status != 0) {
-        // A message handler that fails itself leaves only "error in error handling": say so rather than nothing.
-        if (!handlerIndex || status == LUA_ERRERR) {
+        // Lua calls no message handler for a memory error, and a handler that fails leaves "error in error
+        // handling": either is reported here.
+        if (status == LUA_ERRMEM || status == LUA_ERRERR) {
             const char* message = lua_tostring(L, -1);
+            countError(L);
             CCLog("[LUA ERROR] %s", message ? message : "(the error is not a string)");
         }
         lua_pop(L, 1);
     }
-    if (handlerIndex) lua_remove(L, handlerIndex);
+    lua_remove(L, handlerIndex);
     return status;
 }
 
 void CCLuaStack::reportError(lua_State* L, const char* message)
 {
-    if (!message) message = "(the error is not a string)";
-    lua_getglobal(L, kTrackback);
-    if (!lua_isfunction(L, -1)) {
-        lua_pop(L, 1);
-        CCLog("[LUA ERROR] %s", message);
-        return;
-    }
-    lua_pushstring(L, message);
-    if (lua_pcall(L, 1, 0, 0) != 0) {
-        CCLog("[LUA ERROR] %s (%s failed: %s)", message, kTrackback, lua_tostring(L, -1));
-        lua_pop(L, 1);
-    }
+    lua_pushstring(L, message ? message : "(the error is not a string)");
+    deliverError(L, lua_gettop(L));
+    lua_pop(L, 1);
+}
+
+void CCLuaStack::setQuietSignal(lua_State* L, int index)
+{
+    lua_pushvalue(L, index);
+    lua_setfield(L, LUA_REGISTRYINDEX, kQuietSignalKey);
+}
+
+int CCLuaStack::reportedErrors(lua_State* L)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kErrorCountKey);
+    const int count = static_cast<int>(lua_tointeger(L, -1));
+    lua_pop(L, 1);
+    return count;
 }
 
 void CCLuaStack::addSearchPath(const char* path)

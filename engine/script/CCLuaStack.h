@@ -109,6 +109,11 @@ public:
     static int protectedCall(lua_State* L, int argumentCount, int resultCount);
     // Hands message (a load error, say) to __G__TRACKBACK__, or logs it when that global is not a function.
     static void reportError(lua_State* L, const char* message);
+    // Every error reported through these calls is counted, and logged whenever __G__TRACKBACK__ is no function,
+    // fails, or cannot run (a memory error): whatever a script does with that global, no error goes unnoticed.
+    static int reportedErrors(lua_State* L);
+    // The value at index ends a script run on purpose (an exit request): raised, it is neither reported nor counted.
+    static void setQuietSignal(lua_State* L, int index);
 
     // Binding modules name the script type of each bound C++ class so that objects are pushed under their own type.
     static void registerScriptType(const std::type_info& type, const char* typeName);

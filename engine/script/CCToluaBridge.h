@@ -1,17 +1,46 @@
 #ifndef QV_CCTOLUABRIDGE_H
 #define QV_CCTOLUABRIDGE_H
 
+#include <cstdio>
 #include <type_traits>
 
 #include <tolua++.h>
 
+#include "CCCheckFailure.h"
 #include "CCLuaStack.h"
 #include "CCObject.h"
 
-// Generated bindings call this in place of tolua_pushusertype (the tolua build step rewrites them), so that an object
-// derived from CCObject gets its one tracked script value while any other type is pushed by tolua as before. A type
-// that is only forward-declared where the binding is compiled cannot be told apart and fails to compile here rather
-// than being pushed untracked.
+// The generated bindings are rewritten (cmake/QvToluaRewrite.cmake) to go through the functions of this header for
+// every push, construction and destruction of a user type, so that a script can neither free what the engine owns nor
+// free anything twice.
+//
+// Pushes. An object derived from CCObject gets its one tracked script value (CCLuaStack::pushCCObject); any other type
+// is pushed by tolua as before. A type that is only forward-declared where the binding is compiled cannot be told
+// apart and fails to compile here rather than being pushed untracked.
+//
+// Ownership. What a script constructs (new, new_local, a value result) is the script's. For a CCObject that is the
+// constructor's reference, counted in m_uScriptReferences together with the script's retain calls; a script's delete
+// or release gives back one of those and is a script error when none is left. Any other type is recorded as owned by
+// the scripts until it is destroyed: delete destroys it and invalidates its script value (a second delete finds
+// "invalid 'self'"), and delete of a value the engine handed out is a script error. The collection of a new_local value
+// gives back whatever the script still holds and never frees anything else.
+//
+// Failed checks. Every bound function runs inside qv_tolua_checked, so that a failed check in the native code it calls
+// becomes the script error "failed check \"<text>\" in <function>[: <value>]", with the traceback of any other error.
+namespace qvtolua {
+
+void recordOwned(const void* object);
+bool takeOwned(const void* object);  // true, and the record gone, when the scripts owned object
+// The value at index no longer reaches its object: tolua's caches forget the pointer and the value carries null.
+void invalidateValue(lua_State* L, int index);
+[[noreturn]] void refuseRelease(lua_State* L, const char* function);
+void giveBackAll(CCObject* object);
+// Hand-written bindings push a new value that the script is to own (and its collection to free) with this, in place
+// of tolua_pushusertype_and_takeownership.
+void pushOwned(lua_State* L, void* value, const char* type);
+
+}  // namespace qvtolua
+
 template <class T>
 inline void qv_tolua_pushusertype(lua_State* L, T* value, const char* type)
 {
@@ -32,38 +61,6 @@ inline void qv_tolua_pushusertype(lua_State* L, const CCStrongRef<T>& value, con
     qv_tolua_pushusertype(L, value.get(), type);
 }
 
-// The script value's side of a generated delete (and of the collector): the value forgets its object before the
-// object goes, so that the garbage collector does not destroy it a second time, a later call on the value gets the
-// "invalid 'self'" error, and a new object at the same address gets a value of its own. Objects derived from CCObject
-// are left alone: their values are the tracked ones and go stale when the object dies.
-template <class T>
-inline void qv_tolua_forget(lua_State* L, T* self)
-{
-    if constexpr (!(std::is_class<T>::value && std::is_base_of<CCObject, T>::value)) {
-        if (!self || !lua_isuserdata(L, 1)) return;
-        void** box = static_cast<void**>(lua_touserdata(L, 1));
-        const int top = lua_gettop(L);
-        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
-        if (lua_istable(L, -1)) {
-            lua_pushlightuserdata(L, *box);
-            lua_pushnil(L);
-            lua_rawset(L, -3);
-        }
-        lua_settop(L, top);
-        if (lua_getmetatable(L, 1)) {
-            lua_pushstring(L, "tolua_ubox");
-            lua_rawget(L, -2);
-            if (lua_istable(L, -1)) {
-                lua_pushlightuserdata(L, *box);
-                lua_pushnil(L);
-                lua_rawset(L, -3);
-            }
-        }
-        lua_settop(L, top);
-        *box = nullptr;
-    }
-}
-
 // Cast fields: the generated getter of a "__Base__" field pushes self seen as its secondary base. For an object
 // derived from CCObject the value is tracked with the object (CCLuaStack::pushCCObjectCast), so that a script that
 // keeps it past the object gets the "invalid 'self'" error rather than freed memory.
@@ -77,5 +74,67 @@ inline void qv_tolua_pushcast(lua_State* L, Self* self, Base* base, const char* 
         tolua_pushusertype(L, const_cast<void*>(static_cast<const void*>(base)), type);
     }
 }
+
+template <class T>
+inline T* qv_tolua_new(T* created)
+{
+    if constexpr (std::is_base_of<CCObject, T>::value) {
+        ++created->m_uScriptReferences;
+    } else {
+        qvtolua::recordOwned(created);
+    }
+    return created;
+}
+
+// A script's delete of self, the value at stack index 1.
+template <class T>
+inline void qv_tolua_delete(lua_State* L, T* self)
+{
+    if constexpr (std::is_base_of<CCObject, T>::value) {
+        if (self->m_uScriptReferences == 0) qvtolua::refuseRelease(L, "delete");
+        --self->m_uScriptReferences;
+        self->release();
+    } else {
+        if (!qvtolua::takeOwned(self)) qvtolua::refuseRelease(L, "delete");
+        qvtolua::invalidateValue(L, 1);
+        delete self;
+    }
+}
+
+// The collection of a value registered for it (new_local, value results, tolua.takeownership), at stack index 1.
+template <class T>
+inline void qv_tolua_collect(lua_State* L, T* self)
+{
+    (void)L;
+    if constexpr (std::is_base_of<CCObject, T>::value) {
+        if (self) qvtolua::giveBackAll(self);
+    } else if (qvtolua::takeOwned(self)) {
+        delete self;
+    }
+}
+
+template <lua_CFunction F>
+int qv_tolua_checked(lua_State* L)
+{
+    const CCScriptCall call = CCScriptCall::enter();
+    char message[512];
+    try {
+        const int results = F(L);
+        call.leave();
+        return results;
+    } catch (const CCCheckFailure& failure) {
+        call.leave();
+        // A check below a native call into a script belongs to no binding: it stops the program.
+        if (failure.call() != call.id) throw;
+        std::snprintf(message, sizeof message, "%s", failure.what());
+    }
+    return luaL_error(L, "%s", message);
+}
+
+void qv_tolua_retain(CCObject* self);
+void qv_tolua_release(CCObject* self, lua_State* L);
+
+#undef Mtolua_new
+#define Mtolua_new(EXP) qv_tolua_new(new EXP)
 
 #endif

@@ -8,6 +8,7 @@
 #include "CCFileUtils.h"
 #include "CCGeometryStrings.h"
 #include "CCSpriteFrame.h"
+#include "CCTexture2D.h"
 #include "CCString.h"
 #include "CCTextureCache.h"
 #include "ccMacros.h"
@@ -81,6 +82,30 @@ CCSpriteFrame* frameFromDescription(CCDictionary* d, int format, CCTexture2D* te
     }
 }
 
+bool finite(float value) { return std::isfinite(value); }
+
+// Why a frame cannot be drawn from its texture, or null: its numbers must be finite, its size not negative, and its
+// rectangle (turned a quarter when rotated) inside the texture.
+const char* frameProblem(const CCSpriteFrame* frame, const CCTexture2D* texture)
+{
+    const CCRect rect = frame->getRectInPixels();
+    const CCPoint offset = frame->getOffsetInPixels();
+    const CCSize original = frame->getOriginalSizeInPixels();
+    if (!finite(rect.origin.x) || !finite(rect.origin.y) || !finite(rect.size.width) || !finite(rect.size.height) ||
+        !finite(offset.x) || !finite(offset.y) || !finite(original.width) || !finite(original.height)) {
+        return "a number is not finite";
+    }
+    if (rect.size.width < 0 || rect.size.height < 0) return "its size is negative";
+    if (!texture) return nullptr;
+    const float wide = frame->isRotated() ? rect.size.height : rect.size.width;
+    const float high = frame->isRotated() ? rect.size.width : rect.size.height;
+    if (rect.origin.x < 0 || rect.origin.y < 0 || rect.origin.x + wide > texture->getPixelsWide() ||
+        rect.origin.y + high > texture->getPixelsHigh()) {
+        return "its rectangle leaves the texture";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CCSpriteFrameCache* CCSpriteFrameCache::sharedSpriteFrameCache()
@@ -145,6 +170,11 @@ bool CCSpriteFrameCache::addFramesFromDictionary(CCDictionary* sheet, CCTexture2
         CCDictionary* description = dynamic_cast<CCDictionary*>(element.object);
         if (!description || m_frames.count(element.strKey)) continue;
         if (CCSpriteFrame* frame = frameFromDescription(description, format, texture)) {
+            if (const char* problem = frameProblem(frame, texture)) {
+                CCLog("CCSpriteFrameCache: the frame %s of %s is refused: %s", element.strKey.c_str(), label.c_str(),
+                      problem);
+                continue;
+            }
             addSpriteFrame(frame, element.strKey.c_str());
             if (format == 3) addAliases(description, element.strKey);
         }

@@ -99,6 +99,18 @@ bool CCImage::initWithRawData(const unsigned char* data, size_t dataLen, int wid
     return true;
 }
 
+bool CCImage::sizeAllowed(const char* format, unsigned long width, unsigned long height)
+{
+    if (width == 0 || height == 0 || width > static_cast<unsigned long>(kMaxSide) ||
+        height > static_cast<unsigned long>(kMaxSide) ||
+        static_cast<unsigned long long>(width) * height > static_cast<unsigned long long>(kMaxPixels)) {
+        CCLog("CCImage: a %s of %lu x %lu pixels is refused; a picture is at most %d pixels a side and %lld in all",
+              format, width, height, kMaxSide, kMaxPixels);
+        return false;
+    }
+    return true;
+}
+
 bool CCImage::decodePNG(const unsigned char* data, size_t dataLen)
 {
     png_image image;
@@ -106,6 +118,18 @@ bool CCImage::decodePNG(const unsigned char* data, size_t dataLen)
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, dataLen)) {
         CCLog("CCImage: cannot decode the PNG data: %s", image.message);
+        return false;
+    }
+    if (!sizeAllowed("PNG", image.width, image.height)) {
+        png_image_free(&image);
+        return false;
+    }
+    // Every row is a filter byte and at least one bit a pixel, and deflate packs at most 1032 bytes into one.
+    const unsigned long long leastRows = static_cast<unsigned long long>(image.height) * (1 + (image.width + 7) / 8);
+    if (leastRows > static_cast<unsigned long long>(dataLen) * 1032) {
+        CCLog("CCImage: a PNG of %u x %u pixels in %zu bytes is damaged: the rows cannot fit", image.width,
+              image.height, dataLen);
+        png_image_free(&image);
         return false;
     }
     bool sourceHasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -141,6 +165,10 @@ bool CCImage::decodeJPEG(const unsigned char* data, size_t dataLen)
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(dataLen));
     jpeg_read_header(&cinfo, TRUE);
+    if (!sizeAllowed("JPEG", cinfo.image_width, cinfo.image_height)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     m_width = static_cast<int>(cinfo.output_width);

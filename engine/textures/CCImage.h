@@ -13,8 +13,15 @@
 // alpha get A = 255 and hasAlpha() false. PNGs with alpha are premultiplied on decode (each colour byte times alpha / 255, rounded), because textures are drawn
 // with the blend (GL_ONE, GL_ONE_MINUS_SRC_ALPHA); isPremultipliedAlpha() is true for every decoded picture (opaque
 // pixels are the same either way). Raw data is taken as it is given, with the flag the caller states.
+//
+// Size. A picture is at most kMaxSide pixels a side and kMaxPixels in all (the largest texture a device is expected to
+// take); the declared size is checked before anything is decoded, and a PNG whose data is too short to hold the rows
+// it declares (even fully compressed) is refused as damaged. Each refusal is a log line with the size.
 class CCImage : public CCObject {
 public:
+    static const int kMaxSide = 16384;
+    static const long long kMaxPixels = 8192LL * 8192;
+
     CCImage() = default;
 
     // The path is resolved through CCFileUtils. False (with a log line) when the file is missing or undecodable.
@@ -37,6 +44,7 @@ public:
     bool saveToFile(const char* path) const;
 
 private:
+    static bool sizeAllowed(const char* format, unsigned long width, unsigned long height);
     bool decodePNG(const unsigned char* data, size_t dataLen);
     bool decodeJPEG(const unsigned char* data, size_t dataLen);
     void premultiply();

@@ -41,6 +41,9 @@ bool CCZPVRDecoder::decode(const unsigned char* data, size_t length, std::vector
     if (bodyLength < kPictureHeader ||
         bodyLength > kPictureHeader + 4096 + static_cast<uint64_t>(kMaxSide) * kMaxSide * 4)
         return refuse(error, "the body length is out of range");
+    // deflate packs at most 1032 bytes into one: a longer stated length is a lie, refused before it is allocated.
+    if (bodyLength > static_cast<uint64_t>(length - kContainerHeader) * 1032 + 64)
+        return refuse(error, "the body length is more than its compressed data can hold");
 
     std::vector<unsigned char> body(bodyLength);
     uLongf inflated = bodyLength;

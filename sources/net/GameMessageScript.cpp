@@ -1,10 +1,11 @@
 #include "sources/net/GameMessageScript.h"
 
 #include "CCLuaStack.h"
+#include "CCToluaBridge.h"
 
 GameMessage* gameMessageNew(lua_State*)
 {
-    GameMessage* message = new GameMessage();
+    GameMessage* message = qv_tolua_new(new GameMessage());
     message->init();
     return message;
 }
@@ -13,30 +14,36 @@ GameMessage* gameMessageNewLocal(lua_State*) { return GameMessage::create(); }
 
 GameMessage* gameMessageNew(lua_State*, int msgId, CCNode* node)
 {
-    GameMessage* message = new GameMessage();
+    GameMessage* message = qv_tolua_new(new GameMessage());
     message->init(msgId, node);
     return message;
 }
 
 GameMessage* gameMessageNewLocal(lua_State*, int msgId, CCNode* node) { return GameMessage::create(msgId, node); }
 
-void gameMessageDelete(GameMessage* self) { self->release(); }
+void gameMessageDelete(GameMessage* self, lua_State* L) { qv_tolua_delete(L, self); }
 
-GameMessageManager* gameMessageManagerNew(lua_State*)
+namespace {
+
+GameMessageManager* newManager()
 {
     GameMessageManager* manager = new GameMessageManager();
     manager->init();
     return manager;
 }
 
-GameMessageManager* gameMessageManagerNewLocal(lua_State* L)
+}  // namespace
+
+GameMessageManager* gameMessageManagerNew(lua_State*) { return qv_tolua_new(newManager()); }
+
+GameMessageManager* gameMessageManagerNewLocal(lua_State*)
 {
-    GameMessageManager* manager = gameMessageManagerNew(L);
+    GameMessageManager* manager = newManager();
     manager->autorelease();
     return manager;
 }
 
-void gameMessageManagerDelete(GameMessageManager* self) { self->release(); }
+void gameMessageManagerDelete(GameMessageManager* self, lua_State* L) { qv_tolua_delete(L, self); }
 
 void gameMessageManagerRegisterHandler(GameMessageManager* self, lua_State* L, lua_Object function)
 {

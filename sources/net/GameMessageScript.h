@@ -15,10 +15,10 @@ GameMessage* gameMessageNew(lua_State* L);
 GameMessage* gameMessageNewLocal(lua_State* L);
 GameMessage* gameMessageNew(lua_State* L, int msgId, CCNode* node);
 GameMessage* gameMessageNewLocal(lua_State* L, int msgId, CCNode* node);
-void gameMessageDelete(GameMessage* self);
+void gameMessageDelete(GameMessage* self, lua_State* L);
 GameMessageManager* gameMessageManagerNew(lua_State* L);
 GameMessageManager* gameMessageManagerNewLocal(lua_State* L);
-void gameMessageManagerDelete(GameMessageManager* self);
+void gameMessageManagerDelete(GameMessageManager* self, lua_State* L);
 
 // Raises a script error naming the operation when the value is not a function.
 void gameMessageManagerRegisterHandler(GameMessageManager* self, lua_State* L, lua_Object function);

@@ -47,6 +47,7 @@ struct ZipEntry {
     std::string content;
     bool stored = false;        // stored as is, so a test can find and damage the bytes
     size_t zeroBytes = 0;       // instead of content: this many zero bytes, written in pieces
+    int level = Z_BEST_SPEED;   // deflate level
 };
 
 inline bool writeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
@@ -57,7 +58,7 @@ inline bool writeZip(const std::string& path, const std::vector<ZipEntry>& entri
         zip_fileinfo info{};
         int method = entry.stored ? 0 : Z_DEFLATED;
         written = written && zipOpenNewFileInZip64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                                   method, Z_BEST_SPEED, 1) == ZIP_OK;
+                                                   method, entry.level, 1) == ZIP_OK;
         written = written && zipWriteInFileInZip(zip, entry.content.data(),
                                                  static_cast<unsigned>(entry.content.size())) == ZIP_OK;
         const std::string zeros(1 << 20, '\0');

@@ -166,6 +166,20 @@ TEST_F(AssetsManagerTest, AVersionFileThatIsNotAnsweredWith200IsANetworkError) {
     }
 }
 
+TEST_F(AssetsManagerTest, AStalledVersionServerFailsTheCheckWithinTheConnectionTimeout) {
+    // The server sends half the version file and then nothing for a minute; a check that ignored the timeout would
+    // hold the frame until the transfer library's low-speed limit, and the alarm ends the program first.
+    alarm(20);
+    auto manager = makeManager("/files/pkg.zip", "/hold/version.txt");
+    manager->setConnectionTimeout(2);
+    ScriptCalls::shared().calls.clear();
+    EXPECT_FALSE(manager->checkUpdate());
+    alarm(240);
+    EXPECT_TRUE(pumpUntil([] { return !ScriptCalls::shared().outcome().empty(); }));
+    EXPECT_EQ("errorNetwork", ScriptCalls::shared().outcome());
+    expectOldVersionInstalled();
+}
+
 TEST_F(AssetsManagerTest, APackageNotAnsweredWith200IsNeverKeptAndTheNextUpdateStillWorks) {
     struct Case {
         const char* path;
@@ -207,6 +221,8 @@ TEST_F(AssetsManagerTest, ABadPackageLeavesTheInstalledFilesAndIsFetchedAgainNex
         {"truncated archive",
          {{"data.txt", "new"}, {"noise.bin", randomBytes(200000)}},
          [](const std::string& path) { truncate(path.c_str(), 100000); }},
+        {"an entry expanding more than 1000 times", {{"data.txt", "new"}, {"zeros.bin", "", false, 8 << 20, 9}},
+         nullptr},
         {"bad CRC",
          {{"data.txt", "new"}, {"crc.txt", "CONTENT-OF-A-STORED-ENTRY", true}},
          [](const std::string& path) {
@@ -231,6 +247,17 @@ TEST_F(AssetsManagerTest, ABadPackageLeavesTheInstalledFilesAndIsFetchedAgainNex
     auto manager = makeManager("/files/bad.zip");
     EXPECT_EQ("errorUncompress", runUpdate(*manager));
     manager->setPackageUrl(m_server->url("/files/pkg.zip").c_str());
+    EXPECT_EQ("success", runUpdate(*manager));
+    expectNewVersionInstalled();
+}
+
+TEST_F(AssetsManagerTest, APackageOverTheUnpackedSizeCapIsAnUncompressError) {
+    auto manager = makeManager();
+    EXPECT_EQ(1ULL << 30, manager->getMaxUnpackedBytes());
+    manager->setMaxUnpackedBytes(512 * 1024);
+    EXPECT_EQ("errorUncompress", runUpdate(*manager));
+    expectOldVersionInstalled();
+    manager->setMaxUnpackedBytes(2 << 20);
     EXPECT_EQ("success", runUpdate(*manager));
     expectNewVersionInstalled();
 }

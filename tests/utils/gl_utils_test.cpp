@@ -5,6 +5,7 @@
 #include "CCLayerColor.h"
 #include "CCShaderCache.h"
 #include "GLTestContext.h"
+#include "TestSupport.h"
 #include "ccGLStateCache.h"
 #include "utils/GlUtils.h"
 #include "utils/NodeUtils.h"
@@ -41,6 +42,27 @@ TEST_F(GlUtilsDrawTest, TextAttributesReplaceTheirArrays)
     GlUtils::drawArrays(GL_TRIANGLES, 0, 3);
     EXPECT_TRUE(colorNear(pixelAt(10, 10), ccc4(255, 0, 0, 255)));
     EXPECT_TRUE(colorNear(pixelAt(138, 138), ccc4(0, 255, 0, 255)));
+}
+
+TEST_F(GlUtilsDrawTest, DrawsReadNoFurtherThanTheTextArrays)
+{
+    drawTextTriangle("0,0|64,0|0,64", "1,0,0,1|1,0,0,1|1,0,0,1");
+    const struct {
+        int first;
+        int count;
+    } refused[] = {{0, 1000000}, {2, 3}, {-1, 3}, {0, -1}};
+    for (const auto& r : refused) {
+        LogCapture log;
+        GlUtils::drawArrays(GL_TRIANGLES, r.first, r.count);
+        EXPECT_TRUE(log.contains("drawArrays of vertices")) << r.first << " " << r.count;
+    }
+    // A stride of two points halves what the same text holds.
+    GlUtils::vertexAttribPosition(2, GL_FLOAT, false, 16, "0,0|9,9|64,0|9,9|0,64|9,9");
+    LogCapture log;
+    GlUtils::drawArrays(GL_TRIANGLES, 0, 3);
+    EXPECT_FALSE(log.contains("drawArrays of vertices"));
+    GlUtils::drawArrays(GL_TRIANGLES, 0, 4);
+    EXPECT_TRUE(log.contains("drawArrays of vertices 0 to 3"));
 }
 
 TEST_F(GlUtilsDrawTest, PolygonsDrawOnlyThePointsGiven)

@@ -6,6 +6,7 @@
 
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
+#include "CCToluaBridge.h"
 #include "bindings/CCLuaEngineFix.h"
 
 namespace gbox2d {
@@ -70,7 +71,7 @@ void GB2ScriptCall::pushObject(lua_State* L, CCObject* object, const char* typeN
 void GB2ScriptCall::pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter)
 {
     if (typeIsRegistered(L, typeName)) {
-        tolua_pushusertype_and_takeownership(L, value, typeName);
+        qvtolua::pushOwned(L, value, typeName);
     } else {
         deleter(value);
         lua_pushnil(L);

@@ -161,8 +161,16 @@ float cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+// Box2D asserts on (or turns into NaN) shapes far beyond any game world.
+constexpr float kLargestCoordinate = 1e6f;  // metres
+
+bool isBounded(float value) { return std::isfinite(value) && std::fabs(value) <= kLargestCoordinate; }
+
 const char* problemOf(const b2Vec2* points, size_t n)
 {
+    for (size_t i = 0; i < n; ++i) {
+        if (!isBounded(points[i].x) || !isBounded(points[i].y)) return "has a point beyond 1e6 metres";
+    }
     float area = 0;
     int turn = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -260,6 +268,10 @@ void readCircle(CCDictionary* fixture, const std::string& where, float ratio, co
         error.set(place + ": the radius must be positive");
         return;
     }
+    if (!isBounded(radius / ratio) || !isBounded(position.x / ratio) || !isBounded(position.y / ratio)) {
+        error.set(place + ": the radius or position is beyond 1e6 metres");
+        return;
+    }
     auto shape = std::make_unique<b2CircleShape>();
     shape->m_radius = radius / ratio;
     shape->m_p.Set(position.x / ratio, position.y / ratio);
@@ -351,7 +363,9 @@ bool GB2ShapeCache::addShapesWithFile(const std::string& path)
 void GB2ShapeCache::addFixturesToBody(b2Body* body, const std::string& name)
 {
     auto pos = shapeObjects.find(name);
-    CCAssert(pos != shapeObjects.end(), "pos != shapeObjects.end()");
+    if (pos == shapeObjects.end()) {
+        ccAssertFailed("pos != shapeObjects.end()", __FILE__, __LINE__, __func__, ("shape '" + name + "'").c_str());
+    }
     if (!body) return;
     for (const FixtureDef& def : pos->second->fixtures) body->CreateFixture(&def.fixture);
 }
@@ -359,7 +373,9 @@ void GB2ShapeCache::addFixturesToBody(b2Body* body, const std::string& name)
 CCPoint GB2ShapeCache::anchorPointForShape(const std::string& name)
 {
     auto pos = shapeObjects.find(name);
-    CCAssert(pos != shapeObjects.end(), "pos != shapeObjects.end()");
+    if (pos == shapeObjects.end()) {
+        ccAssertFailed("pos != shapeObjects.end()", __FILE__, __LINE__, __func__, ("shape '" + name + "'").c_str());
+    }
     return pos->second->anchorPoint;
 }
 

@@ -1,5 +1,6 @@
 #include "sources/physics/GBox2D/LuaGBox2DScript.h"
 
+#include <cmath>
 #include <vector>
 
 #include "CCLuaStack.h"
@@ -22,6 +23,78 @@ void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
     if (gbox2d::GB2WorldLock::isLocked(world)) {
         fail(L, function, "the world is locked (its step, a contact handler or a query is running); do this after it");
     }
+}
+
+// Box2D asserts on, or turns into NaN, values far beyond any game world; a script gets an error naming the value.
+const float kLargestLength = 1e6f;     // metres, for positions, vertices and radii
+const float kLargestDensity = 1e9f;    // kilograms per square metre
+
+bool isBounded(float value, float largest) { return std::isfinite(value) && std::fabs(value) <= largest; }
+
+bool isBounded(const b2Vec2& point) { return isBounded(point.x, kLargestLength) && isBounded(point.y, kLargestLength); }
+
+bool pointsBounded(const b2Vec2* points, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!isBounded(points[i])) return false;
+    }
+    return true;
+}
+
+const char* shapeProblem(const b2Shape* shape)
+{
+    if (!shape) return "a shape was expected";
+    if (!isBounded(shape->m_radius, kLargestLength) || shape->m_radius < 0) {
+        return "the shape's radius must be between 0 and 1e6";
+    }
+    switch (shape->GetType()) {
+    case b2Shape::e_circle:
+        return isBounded(static_cast<const b2CircleShape*>(shape)->m_p) ? nullptr
+                                                                         : "the circle's centre is beyond 1e6";
+    case b2Shape::e_edge: {
+        const b2EdgeShape* edge = static_cast<const b2EdgeShape*>(shape);
+        const b2Vec2 points[] = { edge->m_vertex0, edge->m_vertex1, edge->m_vertex2, edge->m_vertex3 };
+        return pointsBounded(points, 4) ? nullptr : "an edge vertex is beyond 1e6";
+    }
+    case b2Shape::e_polygon: {
+        const b2PolygonShape* polygon = static_cast<const b2PolygonShape*>(shape);
+        return pointsBounded(polygon->m_vertices, polygon->m_count) ? nullptr : "a polygon vertex is beyond 1e6";
+    }
+    case b2Shape::e_chain: {
+        const b2ChainShape* chain = static_cast<const b2ChainShape*>(shape);
+        if (!chain->m_vertices || chain->m_count < 2) return "the chain has no points";
+        return pointsBounded(chain->m_vertices, chain->m_count) ? nullptr : "a chain vertex is beyond 1e6";
+    }
+    default:
+        return "the shape type is unknown";
+    }
+}
+
+void checkShape(lua_State* L, const b2Shape* shape, float density, const char* function)
+{
+    if (const char* problem = shapeProblem(shape)) fail(L, function, problem);
+    if (!isBounded(density, kLargestDensity) || density < 0) {
+        fail(L, function, "the density must be between 0 and 1e9");
+    }
+}
+
+void checkPlacement(lua_State* L, const b2Vec2& position, float angle, const char* function)
+{
+    if (!isBounded(position) || !isBounded(angle, kLargestLength)) {
+        fail(L, function, "the position is beyond 1e6 or the angle is not a finite number");
+    }
+}
+
+template <class Data>
+void* pointerOf(Data& data)
+{
+    return reinterpret_cast<void*>(data.pointer);
+}
+
+template <class Data>
+void setPointer(Data& data, void* pointer)
+{
+    data.pointer = reinterpret_cast<uintptr_t>(pointer);
 }
 
 }  // namespace
@@ -85,14 +158,17 @@ void setBody(GB2Node* self, lua_State* L, b2Body* body)
 
 namespace {
 
+// The texts of the checks these calls would stop on, as every failed check reached from a script reads.
 void needBody(GB2Node* self, lua_State* L, const char* function)
 {
-    if (!self->getBody()) fail(L, function, "the node has no body");
+    if (!self->getBody()) luaL_error(L, "failed check \"_body\" in %s: the node has no body", function);
 }
 
 void needShape(GB2ShapeCache* self, lua_State* L, const std::string& name, const char* function)
 {
-    if (!self->hasShape(name)) fail(L, function, "no shape of that name is loaded");
+    if (!self->hasShape(name)) {
+        luaL_error(L, "failed check \"pos != shapeObjects.end()\" in %s: shape '%s'", function, name.c_str());
+    }
 }
 
 }  // namespace
@@ -247,6 +323,7 @@ b2Body* CreateBody(b2World* self, lua_State* L, const b2BodyDef* def)
         !b2IsValid(def->angularDamping)) {
         fail(L, "CreateBody", "the body definition's damping must be a finite number of 0 or more");
     }
+    checkPlacement(L, def->position, def->angle, "CreateBody");
     return self->CreateBody(def);
 }
 
@@ -281,12 +358,17 @@ b2Fixture* CreateFixture(b2Body* self, lua_State* L, const b2FixtureDef* def)
 {
     refuseWhileLocked(L, self->GetWorld(), "CreateFixture");
     if (!def->shape) fail(L, "CreateFixture", "the fixture definition has no shape");
+    checkShape(L, def->shape, def->density, "CreateFixture");
+    if (!std::isfinite(def->friction) || !std::isfinite(def->restitution)) {
+        fail(L, "CreateFixture", "the friction and restitution must be finite numbers");
+    }
     return self->CreateFixture(def);
 }
 
 b2Fixture* CreateFixture(b2Body* self, lua_State* L, const b2Shape* shape, float density)
 {
     refuseWhileLocked(L, self->GetWorld(), "CreateFixture");
+    checkShape(L, shape, density, "CreateFixture");
     return self->CreateFixture(shape, density);
 }
 
@@ -300,6 +382,7 @@ void DestroyFixture(b2Body* self, lua_State* L, b2Fixture* fixture)
 void SetTransform(b2Body* self, lua_State* L, const b2Vec2& position, float angle)
 {
     refuseWhileLocked(L, self->GetWorld(), "SetTransform");
+    checkPlacement(L, position, angle, "SetTransform");
     self->SetTransform(position, angle);
 }
 
@@ -339,6 +422,7 @@ void Set(b2PolygonShape* self, lua_State* L, const b2Vec2* points, int count)
     if (!points || count < 3 || count > b2_maxPolygonVertices) {
         fail(L, "Set", "a polygon needs 3 to 9 points");
     }
+    if (!pointsBounded(points, count)) fail(L, "Set", "a polygon vertex is beyond 1e6");
     // Box2D turns points that make no polygon into a 1 x 1 box; a script gets an error instead.
     if (const char* problem = gbox2d::GB2ShapeCache::polygonProblem(points, count)) fail(L, "Set", problem);
     self->Set(points, count);

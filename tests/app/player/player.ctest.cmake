@@ -41,6 +41,10 @@ qv_player_test(app_player_relative_project CODE 0
   REJECT "stack traceback")
 set_tests_properties(app_player_relative_project PROPERTIES WORKING_DIRECTORY ${QV_PLAYER_TEST_DATA})
 
+qv_player_test(app_player_replaced_handler_error CODE 1
+  ARGS ${QV_PLAYER_TEST_DATA}/replaced-handler-project --headless --frames 5
+  EXPECT "\\[LUA ERROR\\] [^\n]*main.lua:8: update failed at frame 2")
+
 # The showcase's menu opens its first screen, whose back square returns to the menu.
 qv_player_test(app_player_showcase CODE 0
   ARGS ${CMAKE_SOURCE_DIR}/examples/showcase --headless --frames 30

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,35 @@ TEST_F(SchedulerTest, FunctionTimers)
     scheduler.unscheduleFunction(id);
     scheduler.update(0.01f);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SchedulerTest, UnscheduledFunctionsStopAndLetGoOfWhatTheyHoldInAnyOrder)
+{
+    const int count = 10;
+    std::vector<int> calls(count, 0);
+    auto held = std::make_shared<int>(0);
+    std::vector<unsigned int> ids;
+    for (int i = 0; i < count; ++i) {
+        ids.push_back(scheduler.scheduleFunction([&calls, i, held](float) { ++calls[i]; }, 0));
+    }
+    held.reset();
+    scheduler.update(0.01f);
+    for (int i : {7, 2, 9, 0, 5}) scheduler.unscheduleFunction(ids[i]);
+    scheduler.unscheduleFunction(ids[2]);
+    scheduler.unscheduleFunction(12345);
+    scheduler.update(0.01f);
+    for (int i = 0; i < count; ++i) {
+        const bool removed = i == 7 || i == 2 || i == 9 || i == 0 || i == 5;
+        EXPECT_EQ(calls[i], removed ? 1 : 2) << i;
+    }
+    std::weak_ptr<int> watch;
+    {
+        auto value = std::make_shared<int>(1);
+        watch = value;
+        ids.push_back(scheduler.scheduleFunction([value](float) {}, 0));
+    }
+    scheduler.unscheduleFunction(ids.back());
+    EXPECT_TRUE(watch.expired()) << "the function is destroyed when it is unscheduled, not at the next purge";
 }
 
 }  // namespace

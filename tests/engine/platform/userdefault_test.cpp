@@ -11,6 +11,13 @@
 
 namespace {
 
+std::string fileText(const std::string& path)
+{
+    std::string content;
+    CCFileUtils::sharedFileUtils()->readFile(path, content);
+    return content;
+}
+
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,22 +114,25 @@ TEST_F(UserDefaultTest, GettersFallBackToTheirDefaults)
     EXPECT_FALSE(ud->getBoolForKey("flag", true));
 }
 
-TEST_F(UserDefaultTest, StaleTemporaryFileIsIgnoredAndReplaced)
+TEST_F(UserDefaultTest, StaleTemporaryFileIsRemovedAtTheNextLoad)
 {
     CCUserDefault::sharedUserDefault()->setStringForKey("version", "7");
     ASSERT_TRUE(CCUserDefault::sharedUserDefault()->flush());
     // A crash between writing the temporary file and renaming it.
     dir.write("UserDefault.xml.tmp", "<userDefaultRoot><entry key=\"version\">9</en");
 
+    LogCapture log;
     CCUserDefault* ud = restart();
     EXPECT_EQ(ud->getStringForKey("version"), "7");
+    EXPECT_FALSE(CCFileUtils::sharedFileUtils()->isFileExist(dir.at("UserDefault.xml.tmp")));
+    EXPECT_TRUE(log.contains("UserDefault.xml.tmp"));
     ud->setStringForKey("version", "8");
     ASSERT_TRUE(ud->flush());
     EXPECT_FALSE(CCFileUtils::sharedFileUtils()->isFileExist(dir.at("UserDefault.xml.tmp")));
     EXPECT_EQ(restart()->getStringForKey("version"), "8");
 }
 
-TEST_F(UserDefaultTest, CorruptFileLoadsEmptyWithOneLogLine)
+TEST_F(UserDefaultTest, CorruptFileLoadsEmptyAndIsKeptAside)
 {
     const char* damaged[] = {"<userDefaultRoot><entry key=\"a\">1</entry>", "", "<otherRoot/>", "\x01\x02 binary"};
     for (const char* content : damaged) {
@@ -131,12 +141,14 @@ TEST_F(UserDefaultTest, CorruptFileLoadsEmptyWithOneLogLine)
         CCUserDefault* ud = restart();
         EXPECT_EQ(ud->getStringForKey("a", "none"), "none") << content;
         EXPECT_EQ(log.lines().size(), 1u) << content;
-        EXPECT_TRUE(log.contains("UserDefault.xml")) << content;
+        EXPECT_TRUE(log.contains("UserDefault.xml.damaged")) << content;
+        EXPECT_EQ(fileText(dir.at("UserDefault.xml.damaged")), content);
     }
-    // The next flush writes a sound file over the damaged one.
+    // The next flush writes a sound file and leaves the damaged one as it was.
     CCUserDefault::sharedUserDefault()->setStringForKey("a", "2");
     ASSERT_TRUE(CCUserDefault::sharedUserDefault()->flush());
     EXPECT_EQ(restart()->getStringForKey("a"), "2");
+    EXPECT_EQ(fileText(dir.at("UserDefault.xml.damaged")), damaged[3]);
 }
 
 TEST_F(UserDefaultTest, MissingFileLoadsEmptyWithoutALogLine)

@@ -52,6 +52,62 @@ TEST_F(ScriptTest, AFailingTracebackFunctionStillLeavesTheErrorInTheLog)
     EXPECT_EQ(0, lua_gettop(L));
 }
 
+// Lets the state have `budget` more bytes than it holds when installed, then fails every growth.
+struct AllocationBudget {
+    lua_Alloc original;
+    void* originalData;
+    size_t remaining;
+
+    static void* allocate(void* data, void* block, size_t oldSize, size_t newSize)
+    {
+        auto* budget = static_cast<AllocationBudget*>(data);
+        if (newSize > oldSize) {
+            if (newSize - oldSize > budget->remaining) return nullptr;
+            budget->remaining -= newSize - oldSize;
+        } else {
+            budget->remaining += oldSize - newSize;
+        }
+        return budget->original(budget->originalData, block, oldSize, newSize);
+    }
+};
+
+TEST_F(ScriptTest, EveryErrorIsCountedAndLoggedWhateverTheTracebackGlobalDoes)
+{
+    const struct {
+        const char* name;
+        const char* handler;
+        bool logged;
+    } cases[] = {
+        {"a recording handler", kRecordingTraceback, false},
+        {"a number in place of the handler", "__G__TRACKBACK__ = 5", true},
+        {"a failing handler", "function __G__TRACKBACK__(message) error('handler broke') end", true},
+        {"no handler", "__G__TRACKBACK__ = nil", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(0, stack->executeString(c.handler));
+        const int before = CCLuaStack::reportedErrors(L);
+        LogCapture lines;
+        EXPECT_NE(0, stack->executeString("error('boom')"));
+        EXPECT_EQ(before + 1, CCLuaStack::reportedErrors(L));
+        EXPECT_EQ(c.logged, lines.contains("boom"));
+    }
+
+    // A memory error reaches no message handler: it is logged and counted all the same.
+    ASSERT_EQ(0, stack->executeString(kRecordingTraceback));
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    AllocationBudget budget{nullptr, nullptr, 64 * 1024};
+    budget.original = lua_getallocf(L, &budget.originalData);
+    const int before = CCLuaStack::reportedErrors(L);
+    LogCapture lines;
+    lua_setallocf(L, AllocationBudget::allocate, &budget);
+    const int status = stack->executeString("local t = {} for i = 1, 1e7 do t[i] = {} end");
+    lua_setallocf(L, budget.original, budget.originalData);
+    EXPECT_NE(0, status);
+    EXPECT_TRUE(lines.contains("[LUA ERROR] not enough memory"));
+    EXPECT_EQ(before + 1, CCLuaStack::reportedErrors(L));
+}
+
 TEST_F(ScriptTest, ScriptFilesAreFoundThroughTheFileUtilities)
 {
     CCFileUtils::sharedFileUtils()->setResourceRoot(testDataPath("script"));

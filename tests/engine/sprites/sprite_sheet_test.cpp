@@ -203,6 +203,45 @@ TEST_F(SpriteSheetTest, BadSheetsFailWithALogLine)
     EXPECT_TRUE(log.contains("no sprite frame named red.png"));
 }
 
+TEST_F(SpriteSheetTest, FramesThatCannotBeDrawnFromTheTextureAreRefusedWithALogLine)
+{
+    auto format1 = [](const char* name, const char* frame) {
+        return std::string("<key>") + name + "</key><dict><key>frame</key><string>" + frame +
+               "</string><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{8,8}</string></dict>";
+    };
+    const struct {
+        const char* name;
+        const char* frame;
+        const char* problem;
+    } refused[] = {
+        {"huge.png", "{{0,0},{1e30,8}}", "leaves the texture"},
+        {"outside.png", "{{30,0},{8,8}}", "leaves the texture"},
+        {"negative.png", "{{0,0},{-8,8}}", "size is negative"},
+        {"infinite.png", "{{0,0},{inf,8}}", "not finite"},
+    };
+    std::string frames = format1("good.png", "{{0,0},{8,8}}");
+    for (const auto& r : refused) frames += format1(r.name, r.frame);
+    std::string sheet = writeSheet("art/bad-frames.plist", plist(frames, metadata(1, "sheet.png")));
+    std::string nanSheet = writeSheet("art/nan-frame.plist",
+                                      plist("<key>nan.png</key><dict><key>x</key><real>nan</real><key>y</key>"
+                                            "<integer>0</integer><key>width</key><integer>8</integer>"
+                                            "<key>height</key><integer>8</integer></dict>",
+                                            metadata(0, "sheet.png")));
+    CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();
+    LogCapture log;
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet.c_str()));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(nanSheet.c_str()));
+    EXPECT_NE(cache->spriteFrameByName("good.png"), nullptr);
+    for (const auto& r : refused) {
+        EXPECT_EQ(cache->spriteFrameByName(r.name), nullptr) << r.name;
+        EXPECT_TRUE(log.contains(std::string("the frame ") + r.name)) << r.name;
+        EXPECT_TRUE(log.contains(r.problem)) << r.name;
+    }
+    EXPECT_EQ(cache->spriteFrameByName("nan.png"), nullptr);
+    EXPECT_TRUE(log.contains("not finite"));
+    cache->removeSpriteFrames();
+}
+
 TEST_F(SpriteSheetTest, RemovingFramesKeepsThoseStillInUse)
 {
     CCSpriteFrameCache* cache = CCSpriteFrameCache::sharedSpriteFrameCache();

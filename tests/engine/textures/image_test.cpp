@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,6 +32,44 @@ void expectPixel(const CCImage& image, int x, int y, Pixel want, int tolerance, 
 }
 
 std::string tempPath(const char* name) { return ::testing::TempDir() + name; }
+
+void putBig32(std::string& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(value >> shift);
+}
+
+// A PNG signature and header chunk (with its CRC) declaring the size, followed by one tiny data chunk.
+std::string pngHeader(uint32_t width, uint32_t height)
+{
+    std::string chunk = "IHDR";
+    putBig32(chunk, width);
+    putBig32(chunk, height);
+    chunk += std::string("\x08\x06\x00\x00\x00", 5);
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    putBig32(out, 13);
+    out += chunk;
+    putBig32(out, crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()));
+    const std::string data = std::string("IDAT") + std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9);
+    putBig32(out, 9);
+    out += data;
+    putBig32(out, crc32(0, reinterpret_cast<const Bytef*>(data.data()), data.size()));
+    return out;
+}
+
+// A baseline JPEG up to its scan header: one grey component, a flat quantisation table, the size in the frame header.
+std::string jpegHeader(uint16_t width, uint16_t height)
+{
+    std::string out("\xff\xd8\xff\xdb\x00\x43\x00", 7);
+    out += std::string(64, '\x01');
+    out += std::string("\xff\xc0\x00\x0b\x08", 5);
+    out += static_cast<char>(height >> 8);
+    out += static_cast<char>(height);
+    out += static_cast<char>(width >> 8);
+    out += static_cast<char>(width);
+    out += std::string("\x01\x01\x11\x00\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00", 14);
+    out += std::string(64, '\x00');
+    return out;
+}
 
 }  // namespace
 
@@ -131,6 +172,35 @@ TEST(Image, BadInputFailsWithALogLine)
     LogCapture log;
     EXPECT_FALSE(truncated.initWithImageData(reinterpret_cast<const unsigned char*>(buffer), got / 2));
     EXPECT_FALSE(log.lines().empty());
+}
+
+TEST(Image, DeclaredSizesBeyondTheLimitsAreRefusedBeforeDecoding)
+{
+    struct Case {
+        const char* name;
+        std::string data;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"PNG wider than a texture", pngHeader(30000, 1), "PNG of 30000 x 1 pixels is refused"},
+        {"PNG of too many pixels", pngHeader(16384, 16384), "PNG of 16384 x 16384 pixels is refused"},
+        {"PNG whose rows cannot fit its data", pngHeader(8000, 8000), "the rows cannot fit"},
+        {"JPEG of 65500 x 65500", jpegHeader(65500, 65500), "JPEG of 65500 x 65500 pixels is refused"},
+        {"JPEG wider than a texture", jpegHeader(20000, 8), "JPEG of 20000 x 8 pixels is refused"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        CCImage image;
+        EXPECT_FALSE(image.initWithImageData(reinterpret_cast<const unsigned char*>(c.data.data()), c.data.size()))
+            << c.name;
+        EXPECT_TRUE(log.contains(c.logged)) << c.name;
+        EXPECT_EQ(image.getDataLen(), 0u) << c.name;
+    }
+    // Within the limits the same headers decode (the JPEG's missing scan data reads as grey).
+    CCImage small;
+    const std::string jpeg = jpegHeader(16, 8);
+    EXPECT_TRUE(small.initWithImageData(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size()));
+    EXPECT_EQ(small.getWidth(), 16);
 }
 
 TEST(Image, RawDataMustCoverTheRGBAPixels)

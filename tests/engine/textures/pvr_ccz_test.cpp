@@ -86,7 +86,7 @@ TEST(PvrCcz, MalformedContainersAreRefusedWithTheirReason)
         Picture picture;
         const char* reason;
     };
-    std::vector<Case> cases(8);
+    std::vector<Case> cases(9);
     cases[0] = {"not zlib", Picture(), "not zlib-compressed"};
     cases[0].picture.compression = 1;
     cases[1] = {"other format", Picture(), "not RGBA8888"};
@@ -103,6 +103,8 @@ TEST(PvrCcz, MalformedContainersAreRefusedWithTheirReason)
     cases[6].picture.width = 0;
     cases[7] = {"volume", Picture(), "volumes, arrays and cube maps"};
     cases[7].picture.depth = 4;
+    cases[8] = {"stated length beyond what the data can inflate to", Picture(), "more than its compressed data"};
+    cases[8].picture.statedLengthDelta = 200000000;
     for (const Case& c : cases) {
         const std::vector<unsigned char> file = c.picture.file();
         LogCapture log;

@@ -75,7 +75,7 @@ t.case("mutable textures are read, written and blurred from scripts", function()
     QVTextureFilterBlur:blur(texture, 1000)
     local copy = texture:copy()
     t.assert_true(copy ~= nil)
-    copy:release()
+    copy:autorelease()
     t.assert_eq(QV_MUTABLE_TEXTURE_SAVE_ORIGINAL_DATA, 1)
 end)
 

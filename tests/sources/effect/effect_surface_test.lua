@@ -156,7 +156,7 @@ t.case("mutable textures: the text form keeps no pixels, copies and raw data", f
     local plain = rgba:copyMutable(false)
     t.assert_eq(tolua.type(plain), "CCTexture2D")
     t.assert_eq(plain:getPixelsWide(), 16)
-    plain:release()
+    plain:autorelease()
     local wide = QVTexture2DMutable:new()
     t.assert_true(wide:initWithData(rgba:getDataRGBA(), kCCTexture2DPixelFormat_RGBA8888, 16, 16, CCSizeMake(16, 16)))
     t.assert_eq(wide:pixelAt(1, 1), 0xff0000ff)

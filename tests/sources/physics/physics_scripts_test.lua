@@ -165,9 +165,13 @@ t.case("Box2D answers to its classic names", function()
     t.assert_eq(world:GetJointCount(), 0)
 
     local triangle = b2PolygonShape:new_local()
-    t.expect_error(function() triangle:Set(nil, 3) end, "a polygon needs 3 to 9 points")
+    t.expect_error(function() triangle:Set(nil) end, "a table of b2Vec2 was expected")
+    -- A script's b2Vec2 is one point: passing it with a count would read past it.
+    t.expect_error(function() triangle:Set(b2Vec2(0, 0), 8) end, "error in function 'Set'")
     triangle:Set({b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(0, 1)})
     t.assert_eq(triangle.m_vertexCount, 3)
+    pcall(function() triangle.m_vertexCount = 100 end)
+    t.assert_eq(triangle:GetVertexCount(), 3)
     local function ring(n)
         local points = {}
         for i = 1, n do points[i] = b2Vec2(math.cos(i * 2 * math.pi / n), math.sin(i * 2 * math.pi / n)) end
@@ -419,12 +423,15 @@ t.case("operations that need a body or a loaded shape are script errors without 
         setFixedRotation = function() bare:setFixedRotation(true) end,
     }
     for name, call in pairs(calls) do
-        t.expect_error(call, "error in function '" .. name .. "': the node has no body")
+        t.expect_error(call, 'failed check "_body" in ' .. name .. ": the node has no body")
     end
     local cache = GB2ShapeCache:sharedGB2ShapeCache()
     local body = GB2Node:createWithDynamicBody("crate", nil):getBody()
-    t.expect_error(function() cache:anchorPointForShape("no-such-shape") end, "no shape of that name is loaded")
-    t.expect_error(function() cache:addFixturesToBody(body, "no-such-shape") end, "no shape of that name is loaded")
+    local unknown = 'failed check "pos != shapeObjects.end()" in '
+    t.expect_error(function() cache:anchorPointForShape("no-such-shape") end,
+                   unknown .. "anchorPointForShape: shape 'no-such-shape'")
+    t.expect_error(function() cache:addFixturesToBody(body, "no-such-shape") end,
+                   unknown .. "addFixturesToBody: shape 'no-such-shape'")
     t.assert_near(cache:anchorPointForShape("crate").x, 0.5)
     freshWorld()
 end)

@@ -200,6 +200,12 @@ TEST_F(ShapeCacheTest, MalformedFilesLogOneLineAndAddNothing)
         {"not convex", probeFile(kSettings, polygonShape({"{0,0}", "{64,0}", "{16,16}", "{0,64}"})),
          "polygon 0 is not convex"},
         {"collinear", probeFile(kSettings, polygonShape({"{0,0}", "{32,0}", "{64,0}"})), "polygon 0 has no area"},
+        {"huge point", probeFile(kSettings, polygonShape({"{64,0}", "{96,0}", "{64,1e36}"})),
+         "polygon 0 has a point beyond 1e6 metres"},
+        {"huge circle",
+         probeFile(kSettings, "<key>fixture_type</key><string>CIRCLE</string><key>circle</key><dict>"
+                              "<key>radius</key><real>1e38</real><key>position</key><string>{0,0}</string></dict>"),
+         "circle: the radius or position is beyond 1e6 metres"},
         {"bad point", probeFile(kSettings, polygonShape({"{0,0}", "32,0", "{0,32}"})),
          "point 1 is not a point {x,y} (32,0)"},
         {"circle without radius",

@@ -1,6 +1,7 @@
-#include "sources/plugin/Gif/GifScriptSupport.h"
+#include "sources/plugin/Gif/PluginGifExtensionScript.h"
 
 #include "CCLuaStack.h"
+#include "CCToluaBridge.h"
 #include "sources/plugin/Gif/GifUtils.h"
 
 bool bitmapAllocate(Bitmap* self, lua_State* L)
@@ -27,7 +28,8 @@ lua_Object GifScriptUtils::openFile(lua_State* L, const char* path)
 {
     FILE* file = GifUtils::openFile(path);
     if (file) {
-        tolua_pushusertype(L, new GifFile(file), "GifFile");
+        // Recorded as the script's own, so that the collector closes and frees a forgotten handle.
+        tolua_pushusertype(L, qv_tolua_new(new GifFile(file)), "GifFile");
         tolua_register_gc(L, lua_gettop(L));
     } else {
         lua_pushnil(L);

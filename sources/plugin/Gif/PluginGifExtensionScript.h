@@ -1,5 +1,5 @@
-#ifndef QV_PLUGIN_GIF_GIFSCRIPTSUPPORT_H
-#define QV_PLUGIN_GIF_GIFSCRIPTSUPPORT_H
+#ifndef QV_PLUGIN_GIF_PLUGINGIFEXTENSIONSCRIPT_H
+#define QV_PLUGIN_GIF_PLUGINGIFEXTENSIONSCRIPT_H
 
 // The script-facing forms of the GIF module (PluginGifExtension.pkg), for the generated binding only.
 
