@@ -16,6 +16,7 @@
 #include "CCMenuItemToggle.h"
 #include "CCParallaxNode.h"
 #include "CCSceneFilesScript.h"
+#include "CCTransitionScene.h"
 #include "CCScriptHandler.h"
 #include "CCScriptPointList.h"
 #include "CCScriptSupport.h"
@@ -195,22 +196,36 @@ void registerScriptTouchHandler(CCLayer* self, lua_State* L, lua_Object function
     self->registerScriptTouchHandler(handler, isMultiTouches, priority, swallowsTouches);
 }
 
+namespace {
+
+// A scene the director can run: a transition made with new and never initialised has no scenes to join.
+void checkRunnable(lua_State* L, CCScene* scene, const char* function)
+{
+    if (!scene) fail(L, function, "the scene is nil");
+    const auto* transition = dynamic_cast<CCTransitionScene*>(scene);
+    if (transition && (!transition->getInScene() || !transition->getOutScene())) {
+        fail(L, function, "the transition has no scene; initialise it first");
+    }
+}
+
+}  // namespace
+
 void runWithScene(CCDirector* self, lua_State* L, CCScene* scene)
 {
-    if (!scene) fail(L, "runWithScene", "the scene is nil");
+    checkRunnable(L, scene, "runWithScene");
     if (self->getRunningScene()) fail(L, "runWithScene", "a scene is already running; use replaceScene");
     self->runWithScene(scene);
 }
 
 void replaceScene(CCDirector* self, lua_State* L, CCScene* scene)
 {
-    if (!scene) fail(L, "replaceScene", "the scene is nil");
+    checkRunnable(L, scene, "replaceScene");
     self->replaceScene(scene);
 }
 
 void pushScene(CCDirector* self, lua_State* L, CCScene* scene)
 {
-    if (!scene) fail(L, "pushScene", "the scene is nil");
+    checkRunnable(L, scene, "pushScene");
     self->pushScene(scene);
 }
 

@@ -328,10 +328,17 @@ end)
 
 t.case("a door transition made with new and one made by create", function()
     local door = QVTransitionSceneDoor:new()
-    door:delete()
     local first = CCScene:create()
     CCDirector:sharedDirector():runWithScene(first)
     t.frames(1)
+    -- Never initialised, it has no scenes to join: the director refuses it instead of ending the player.
+    for _, call in ipairs({"replaceScene", "pushScene"}) do
+        t.expect_error(function() CCDirector:sharedDirector()[call](CCDirector:sharedDirector(), door) end,
+                       "the transition has no scene; initialise it first")
+    end
+    door:delete()
+    t.frames(1)
+    t.assert_true(CCDirector:sharedDirector():getRunningScene() == first)
     local second = CCScene:create()
     local transition = QVTransitionSceneDoor:create(0.6, second)
     t.assert_eq(tolua.type(transition), "QVTransitionSceneDoor")
