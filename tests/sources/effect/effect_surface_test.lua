@@ -1,16 +1,8 @@
 -- What game scripts call on the effect classes: the defaults they read, the forms and results of the calls.
 local t = require "qvtest"
 
-local here = debug.getinfo(1, "S").source:sub(2):match("(.*/)")
-local root = here .. "../../../"
-local picture = here .. "../../data/effect/quadrants.png"
-
-local function withResources(body)
-    CCFileUtils:sharedFileUtils():addSearchPath(root)
-    local ok, err = pcall(body)
-    CCFileUtils:sharedFileUtils():removeSearchPath(root)
-    if not ok then error(err, 0) end
-end
+local fixture = require "effect_fixture"
+local picture, withResources = fixture.picture, fixture.withResources
 
 t.case("each filter starts with its parameters' defaults and takes its setter", function()
     withResources(function()
