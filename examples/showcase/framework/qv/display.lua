@@ -42,21 +42,44 @@ function display.onTap(layer, hitTest, onTap)
     layer:setTouchEnabled(true)
 end
 
+local BACK_SIZE = 48
+
+-- True on the back square in a screen's top-left corner or near it, for screens that read their own touches.
+function display.isOnBackSquare(x, y)
+    local _, height = display.size()
+    return x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16
+end
+
+-- Draws the back square over the layer's other children, for a screen that reads its own touches.
+function display.drawBackSquare(layer)
+    local _, height = display.size()
+    local square = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
+    square:setPosition(8, height - BACK_SIZE - 8)
+    layer:addChild(square, 4)
+end
+
 -- The white square in a screen's top-left corner that goes back to the menu: a tap on it (or near it) calls back().
 -- A screen with taps of its own passes hitTest(x, y) and onTap(key) for the rest of the layer, as for display.onTap.
 function display.backSquare(layer, back, hitTest, onTap)
-    local size = 48
-    local _, height = display.size()
-    local square = display.colorLayer({255, 255, 255, 220}, size, size)
-    square:setPosition(8, height - size - 8)
-    layer:addChild(square, 4)
+    display.drawBackSquare(layer)
     display.onTap(layer, function(x, y)
-        if x <= size + 16 and y >= height - size - 16 then return "back" end
+        if display.isOnBackSquare(x, y) then return "back" end
         if hitTest then return hitTest(x, y) end
     end, function(key)
         if key == "back" then return back() end
         onTap(key)
     end)
+end
+
+-- The same square as a widget, for a screen whose touches a widget window takes: a click calls back().
+function display.backWidget(window, back)
+    local _, height = display.size()
+    local square = QVColorView:create(ccc4(255, 255, 255, 220))
+    square:setContentSize(CCSize(BACK_SIZE, BACK_SIZE))
+    square:setPosition(ccp(8 + BACK_SIZE / 2, height - 8 - BACK_SIZE / 2))
+    square:setTouchEnabled(true)
+    square:setOnClickScriptHandler(function() back() end)
+    window:addChild(square)
 end
 
 return display

@@ -4,7 +4,6 @@
 -- square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 
 local screen = {title = "Effects collection", colour = {120, 200, 230}}
 
@@ -106,7 +105,7 @@ function screen.create(back)
     local dragging = false
     layer:registerScriptTouchHandler(function(event, x, y)
         if event == "began" then
-            if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then
+            if display.isOnBackSquare(x, y) then
                 back()
                 return true
             end
@@ -128,9 +127,7 @@ function screen.create(back)
     end)
     layer:setTouchEnabled(true)
 
-    local square = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    square:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(square, 4)
+    display.drawBackSquare(layer)
     return layer
 end
 

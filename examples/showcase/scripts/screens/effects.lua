@@ -6,7 +6,6 @@
 -- square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local PICTURE = "res/pictures/tile.png"
 local PICTURE_SCALE = 3
 local DIGIT_W, DIGIT_H = 24, 36
@@ -136,7 +135,7 @@ function screen.create(back)
     local cracked = false
     layer:registerScriptTouchHandler(function(event, x, y)
         if event == "began" then
-            if x <= BACK_SIZE + 16 and y >= height - BACK_SIZE - 16 then
+            if display.isOnBackSquare(x, y) then
                 back()
                 return true
             end
@@ -171,9 +170,7 @@ function screen.create(back)
     end)
     layer:setTouchEnabled(true)
 
-    local backButton = display.colorLayer({255, 255, 255, 220}, BACK_SIZE, BACK_SIZE)
-    backButton:setPosition(8, height - BACK_SIZE - 8)
-    layer:addChild(backButton, 1)
+    display.drawBackSquare(layer)
     screen.parts = {picture = function() return shown end, counter = counter, guide = guide, radio = radio}
     layer:registerScriptHandler(function(event)
         if event == "exit" then counter:cleanup() end

@@ -4,7 +4,6 @@
 -- over, the lower one follows the slider under it. The white square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local ROWS = 10000
 local PAGES = 5
 
@@ -164,12 +163,7 @@ function screen.create(back)
     window:addChild(expandable(width - 296, height - 340, 280, 320))
     bars(say, window, width - 156, 90)
 
-    local backButton = QVColorView:create(ccc4(255, 255, 255, 220))
-    backButton:setContentSize(CCSize(BACK_SIZE, BACK_SIZE))
-    backButton:setPosition(ccp(8 + BACK_SIZE / 2, height - 8 - BACK_SIZE / 2))
-    backButton:setTouchEnabled(true)
-    backButton:setOnClickScriptHandler(function() back() end)
-    window:addChild(backButton)
+    display.backWidget(window, back)
     return layer
 end
 

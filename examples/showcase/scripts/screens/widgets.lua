@@ -4,7 +4,6 @@
 -- the last event. The white square in the top-left corner goes back to the menu.
 local display = require("qv.display")
 
-local BACK_SIZE = 48
 local PANEL = "res/pictures/control-panel.png"
 
 local screen = {title = "Widgets: buttons, check boxes, nine-slice panels, rich text", colour = {200, 120, 60}}
@@ -108,12 +107,7 @@ function screen.create(back)
     end)
     window:addChild(rich)
 
-    local backButton = QVColorView:create(ccc4(255, 255, 255, 220))
-    backButton:setContentSize(CCSize(BACK_SIZE, BACK_SIZE))
-    backButton:setPosition(ccp(8 + BACK_SIZE / 2, height - 8 - BACK_SIZE / 2))
-    backButton:setTouchEnabled(true)
-    backButton:setOnClickScriptHandler(function() back() end)
-    window:addChild(backButton)
+    display.backWidget(window, back)
     return layer
 end
 
