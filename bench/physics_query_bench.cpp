@@ -26,6 +26,7 @@
 #include "CCAutoreleasePool.h"
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
+#include "CCToluaDispatch.h"
 #include "CCScriptSupport.h"
 #include "sources/physics/GBox2D/GB2Engine.h"
 #include "sources/physics/GBox2D/GB2QueryCallbackExplosion.h"
@@ -123,6 +124,7 @@ struct Host {
         tolua_LuaBox2D_open(L);
         tolua_LuaGBox2D_open(L);
         tolua_PluginVoidArrayExtension_open(L);
+        CCToluaDispatch::install(L);  // as the launch does once the binding modules are open
         GB2Engine::purgeSharedInstance();
         world = GB2Engine::sharedInstance()->getWorld();
         fill(world);

@@ -125,6 +125,44 @@ void pushRawNode(lua_State* L)
 void BM_BoundSetPositionRawApi(benchmark::State& state) { runLoops(state, scriptState(), pushRawNode); }
 BENCHMARK(BM_BoundSetPositionRawApi);
 
+// The raw binding again, with its methods found by a function (a plain lookup in the methods table) instead of a
+// table: the least any index event costs. The bound classes need one, since an object's own fields (its peer table)
+// come before its class's methods.
+const char* const kRawFunctionIndexNodeType = "bench.RawFunctionIndexNode";
+
+int rawFunctionIndexSetPosition(lua_State* L)
+{
+    CCNode* node = *static_cast<CCNode**>(luaL_checkudata(L, 1, kRawFunctionIndexNodeType));
+    node->setPosition(static_cast<float>(luaL_checknumber(L, 2)), static_cast<float>(luaL_checknumber(L, 3)));
+    return 0;
+}
+
+int rawFunctionIndex(lua_State* L)
+{
+    lua_pushvalue(L, 2);
+    lua_rawget(L, lua_upvalueindex(1));
+    return 1;
+}
+
+void pushRawFunctionIndexNode(lua_State* L)
+{
+    *static_cast<CCNode**>(lua_newuserdata(L, sizeof(CCNode*))) = benchNode();
+    if (luaL_newmetatable(L, kRawFunctionIndexNodeType)) {
+        lua_newtable(L);
+        lua_pushcfunction(L, rawFunctionIndexSetPosition);
+        lua_setfield(L, -2, "setPosition");
+        lua_pushcclosure(L, rawFunctionIndex, 1);
+        lua_setfield(L, -2, "__index");
+    }
+    lua_setmetatable(L, -2);
+}
+
+void BM_BoundSetPositionRawApiFunctionIndex(benchmark::State& state)
+{
+    runLoops(state, scriptState(), pushRawFunctionIndexNode);
+}
+BENCHMARK(BM_BoundSetPositionRawApiFunctionIndex);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -12,12 +12,6 @@ CCLuaStack* defaultStack() { return CCLuaEngine::defaultEngine()->getLuaStack();
 
 int readInt(lua_State* L, int index, const char*) { return CCLuaStack::toHandlerResult(L, index); }
 
-double readNumber(lua_State* L, int index, const char*)
-{
-    if (lua_type(L, index) == LUA_TNUMBER) return lua_tonumber(L, index);
-    return lua_isboolean(L, index) && lua_toboolean(L, index) ? 1.0 : 0.0;
-}
-
 void* readPointer(lua_State* L, int index, const char* typeName)
 {
     return CCLuaStack::toUserType(L, index, typeName);
@@ -59,12 +53,6 @@ bool insertHandlerFunction(int handler, int argumentCount)
 int CCLuaEngineFix::executeFunctionByHandler(int handler, int argumentCount)
 {
     return defaultStack()->executeFunctionByHandlerForResult(handler, argumentCount);
-}
-
-double CCLuaEngineFix::executeFunctionByHandlerForNumber(int handler, int argumentCount)
-{
-    if (!insertHandlerFunction(handler, argumentCount)) return 0.0;
-    return callPushed<double>(argumentCount, nullptr, readNumber);
 }
 
 void* CCLuaEngineFix::executeFunctionByHandlerForPointer(int handler, int argumentCount, const char* typeName)

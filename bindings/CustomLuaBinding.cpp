@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "CCLog.h"
+#include "CCToluaDispatch.h"
 #include "bindings/LuaExtensions.h"
 #include "ccb/CCBLoader.h"
 
@@ -102,6 +103,7 @@ void CustomLuaBinding::bindLua(lua_State* L)
         }
         lua_settop(L, top);
     }
+    CCToluaDispatch::install(L);
     CCBLoader::getLib();  // scene files that scripts read know the game's classes, in any host that binds
 }
 

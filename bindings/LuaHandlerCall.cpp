@@ -29,11 +29,19 @@ CCLuaStack* pushArguments(std::initializer_list<LuaArg> arguments, int& top)
 int LuaHandlerCall::call(int handler, std::initializer_list<LuaArg> arguments)
 {
     if (handler == 0) return 0;
-    int top = 0;
-    CCLuaStack* stack = pushArguments(arguments, top);
-    if (!stack) return 0;
-    const int result = CCLuaEngineFix::executeFunctionByHandler(handler, static_cast<int>(arguments.size()));
-    lua_settop(stack->getLuaState(), top);
+    CCLuaStack* stack = CCLuaEngine::defaultEngine()->getLuaStack();
+    lua_State* L = stack->getLuaState();
+    const int top = lua_gettop(L);
+    const int count = static_cast<int>(arguments.size());
+    if (!lua_checkstack(L, count + 3)) {
+        CCLog("[LUA ERROR] no stack space for a script handler call with %d arguments", count);
+        return 0;
+    }
+    // Message handler and function first, so that nothing is moved under the arguments.
+    if (!stack->pushHandlerCall(handler)) return 0;
+    for (const LuaArg& argument : arguments) argument.push(stack);
+    const int result = CCLuaStack::callPushedHandler(L, count, 1) == 0 ? CCLuaStack::toHandlerResult(L, -1) : 0;
+    lua_settop(L, top);
     return result;
 }
 

@@ -2,7 +2,8 @@
 # qv_tolua_pushusertype, which keeps the static type of the pushed pointer instead of casting it to void*, cast fields
 # through qv_tolua_pushcast, and the collectors and script deletes through qv_tolua_collect and qv_tolua_delete
 # (CCToluaBridge.h), which free only what the scripts own; every bound function is registered through
-# qv_tolua_checked, which turns a failed check into a script error.
+# qv_tolua_checked, which turns a failed check into a script error; type checks go through CCToluaDispatch
+# and the common argument checks and reads through their inline forms.
 file(READ ${QV_TOLUA_OUTPUT} code)
 string(FIND "${code}" "#include \"tolua++.h\"" at)
 if(at EQUAL -1)
@@ -16,6 +17,12 @@ string(REPLACE "\tMtolua_delete(self);" "\tqv_tolua_collect(tolua_S, self);" cod
 string(REPLACE "Mtolua_delete(self);" "qv_tolua_delete(tolua_S, self);" code "${code}")
 string(REGEX REPLACE "tolua_function\\(tolua_S,(\"[^\"]*\"),([A-Za-z0-9_]+)\\);"
        "tolua_function(tolua_S,\\1,qv_tolua_checked<\\2>);" code "${code}")
+# Type checks answer derived and const types from a cache (CCToluaDispatch).
+string(REPLACE "!tolua_isusertype(tolua_S," "!CCToluaDispatch::isUserType(tolua_S," code "${code}")
+# String checks stay as generated: a module may redirect them (QVEngineScript.h refuses nil).
+foreach(call isnumber isboolean isnoobj tonumber tousertype)
+  string(REPLACE "tolua_${call}(tolua_S," "qv_tolua_${call}(tolua_S," code "${code}")
+endforeach()
 string(FIND "${code}" "Mtolua_delete" left)
 if(NOT left EQUAL -1)
   message(FATAL_ERROR "${QV_TOLUA_OUTPUT} destroys an object in a way the rewrite does not know")

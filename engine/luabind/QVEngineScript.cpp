@@ -16,6 +16,7 @@
 #include "CCMenuItemToggle.h"
 #include "CCParallaxNode.h"
 #include "CCSceneFilesScript.h"
+#include "CCToluaDispatch.h"
 #include "CCTransitionScene.h"
 #include "CCScriptHandler.h"
 #include "CCScriptPointList.h"
@@ -461,4 +462,5 @@ void CCEngineBindings::open(lua_State* L)
     tolua_function(L, "create", createImage);
     tolua_endmodule(L);
     tolua_endmodule(L);
+    CCToluaDispatch::install(L);
 }

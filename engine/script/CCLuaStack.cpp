@@ -45,15 +45,18 @@ std::unordered_map<std::type_index, std::string>& scriptTypes()
     return types;
 }
 
+// The stack's own registry tables are keyed by the address of their name: no string is hashed on the way to them.
 void pushRegistryTable(lua_State* L, const char* key)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, key);
+    lua_pushlightuserdata(L, const_cast<char*>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
 void createRegistryTable(lua_State* L, const char* key)
 {
+    lua_pushlightuserdata(L, const_cast<char*>(key));
     lua_newtable(L);
-    lua_setfield(L, LUA_REGISTRYINDEX, key);
+    lua_rawset(L, LUA_REGISTRYINDEX);
 }
 
 int absoluteIndex(lua_State* L, int index)
@@ -289,6 +292,20 @@ int reportingHandler(lua_State* L)
     return 1;
 }
 
+// The message handler is made once per state, as entry 0 of the handlers table (handler ids start at 1), rather than
+// allocated for every call; a state made elsewhere gets a new one.
+void pushReportingHandler(lua_State* L)
+{
+    pushRegistryTable(L, kHandlersKey);
+    if (lua_istable(L, -1)) {
+        lua_rawgeti(L, -1, 0);
+        lua_remove(L, -2);
+        if (lua_iscfunction(L, -1)) return;
+    }
+    lua_pop(L, 1);
+    lua_pushcfunction(L, reportingHandler);
+}
+
 
 }  // namespace
 
@@ -300,6 +317,10 @@ CCLuaStack::CCLuaStack() : m_state(luaL_newstate())
     createRegistryTable(m_state, kHandlersKey);
     createRegistryTable(m_state, kObjectsKey);
     createRegistryTable(m_state, kCastsKey);
+    pushRegistryTable(m_state, kHandlersKey);
+    lua_pushcfunction(m_state, reportingHandler);
+    lua_rawseti(m_state, -2, 0);
+    lua_pop(m_state, 1);
     installLoader(m_state, this);
     installCast(m_state);
 }
@@ -474,6 +495,7 @@ int CCLuaStack::registerScriptHandler(lua_State* L, int index)
 
 bool CCLuaStack::pushFunctionByHandler(int handler)
 {
+    if (handler <= 0) return false;  // entry 0 is the message handler
     pushRegistryTable(m_state, kHandlersKey);
     lua_rawgeti(m_state, -1, handler);
     lua_remove(m_state, -2);
@@ -484,6 +506,7 @@ bool CCLuaStack::pushFunctionByHandler(int handler)
 
 void CCLuaStack::removeScriptHandler(int handler)
 {
+    if (handler <= 0) return;
     pushRegistryTable(m_state, kHandlersKey);
     lua_pushnil(m_state);
     lua_rawseti(m_state, -2, handler);
@@ -587,8 +610,27 @@ int CCLuaStack::executeFunctionByHandlerForResult(int handler, int argumentCount
 int CCLuaStack::protectedCall(lua_State* L, int argumentCount, int resultCount)
 {
     const int handlerIndex = lua_gettop(L) - argumentCount;
-    lua_pushcfunction(L, reportingHandler);
+    pushReportingHandler(L);
     lua_insert(L, handlerIndex);
+    const int status = callPushedHandler(L, argumentCount, resultCount);
+    lua_remove(L, handlerIndex);
+    return status;
+}
+
+bool CCLuaStack::pushHandlerCall(int handler)
+{
+    if (handler <= 0) return false;
+    pushRegistryTable(m_state, kHandlersKey);
+    lua_rawgeti(m_state, -1, 0);
+    lua_rawgeti(m_state, -2, handler);
+    if (lua_isfunction(m_state, -1)) return true;
+    lua_pop(m_state, 3);
+    return false;
+}
+
+int CCLuaStack::callPushedHandler(lua_State* L, int argumentCount, int resultCount)
+{
+    const int handlerIndex = lua_gettop(L) - argumentCount - 1;
     const CCScriptCall native = CCScriptCall::enterNative();
     const int status = lua_pcall(L, argumentCount, resultCount, handlerIndex);
     native.leave();
@@ -602,7 +644,6 @@ int CCLuaStack::protectedCall(lua_State* L, int argumentCount, int resultCount)
         }
         lua_pop(L, 1);
     }
-    lua_remove(L, handlerIndex);
     return status;
 }
 

@@ -82,6 +82,9 @@ public:
     int executeBuffer(lua_State* L, const char* chunk, size_t length, const char* chunkName);
 
     bool pushFunctionByHandler(int handler);  // false, and nothing pushed, when no function has that handler
+    // Pushes what a call of handler needs (three values, the function on top), to be followed by the handler's
+    // arguments and callPushedHandler; false, and nothing pushed, when no function has that handler.
+    bool pushHandlerCall(int handler);
     void removeScriptHandler(int handler);
     void removeScriptObjectByCCObject(CCObject* object);
 
@@ -107,6 +110,10 @@ public:
     // message handler when it is a function: 0 with resultCount results (LUA_MULTRET allowed) in place of the call,
     // or the Lua status with the call removed and the error reported as every entry above reports it.
     static int protectedCall(lua_State* L, int argumentCount, int resultCount);
+    // protectedCall of the function below argumentCount arguments, with the message handler right below that
+    // function (as pushHandlerCall leaves them): the results replace the function and arguments on success, nothing
+    // does on failure; the message handler and what is below it stay for the caller to drop.
+    static int callPushedHandler(lua_State* L, int argumentCount, int resultCount);
     // Hands message (a load error, say) to __G__TRACKBACK__, or logs it when that global is not a function.
     static void reportError(lua_State* L, const char* message);
     // Every error reported through these calls is counted, and logged whenever __G__TRACKBACK__ is no function,

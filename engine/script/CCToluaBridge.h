@@ -9,6 +9,7 @@
 #include "CCCheckFailure.h"
 #include "CCLuaStack.h"
 #include "CCObject.h"
+#include "CCToluaDispatch.h"
 
 // The generated bindings are rewritten (cmake/QvToluaRewrite.cmake) to go through the functions of this header for
 // every push, construction and destruction of a user type, so that a script can neither free what the engine owns nor
@@ -40,6 +41,35 @@ void giveBackAll(CCObject* object);
 void pushOwned(lua_State* L, void* value, const char* type);
 
 }  // namespace qvtolua
+
+// The generated argument checks and reads, answering the common case (the argument is there and of the type) without
+// the library's call; every other case goes to the library, so results and error texts are its own.
+inline int qv_tolua_isnumber(lua_State* L, int index, int optional, tolua_Error* error)
+{
+    return lua_type(L, index) == LUA_TNUMBER || tolua_isnumber(L, index, optional, error);
+}
+
+inline int qv_tolua_isboolean(lua_State* L, int index, int optional, tolua_Error* error)
+{
+    return lua_type(L, index) == LUA_TBOOLEAN || tolua_isboolean(L, index, optional, error);
+}
+
+inline int qv_tolua_isnoobj(lua_State* L, int index, tolua_Error* error)
+{
+    return lua_type(L, index) == LUA_TNONE || tolua_isnoobj(L, index, error);
+}
+
+inline lua_Number qv_tolua_tonumber(lua_State* L, int index, lua_Number fallback)
+{
+    return lua_type(L, index) == LUA_TNUMBER ? lua_tonumber(L, index) : tolua_tonumber(L, index, fallback);
+}
+
+inline void* qv_tolua_tousertype(lua_State* L, int index, void* fallback)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA) return tolua_tousertype(L, index, fallback);
+    void* box = lua_touserdata(L, index);
+    return box ? *static_cast<void**>(box) : nullptr;
+}
 
 template <class T>
 inline void qv_tolua_pushusertype(lua_State* L, T* value, const char* type)

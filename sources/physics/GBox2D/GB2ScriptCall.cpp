@@ -7,7 +7,7 @@
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
 #include "CCToluaBridge.h"
-#include "bindings/CCLuaEngineFix.h"
+#include "CCLog.h"
 
 namespace gbox2d {
 
@@ -23,24 +23,39 @@ bool typeIsRegistered(lua_State* L, const char* typeName)
 
 }  // namespace
 
-lua_State* GB2ScriptCall::prepare(int& top)
+lua_State* GB2ScriptCall::prepare(int handler, int& top)
 {
-    lua_State* L = CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState();
+    if (handler == 0) return nullptr;
+    CCLuaStack* stack = CCLuaEngine::defaultEngine()->getLuaStack();
+    lua_State* L = stack->getLuaState();
     top = lua_gettop(L);
-    return L;
+    // The call's three values, up to 8 arguments, and the result.
+    if (!lua_checkstack(L, 12)) {
+        CCLog("[LUA ERROR] no stack space for a physics handler call");
+        return nullptr;
+    }
+    return stack->pushHandlerCall(handler) ? L : nullptr;
 }
 
-int GB2ScriptCall::finish(int handler, int argumentCount, int top)
+int GB2ScriptCall::finish(lua_State* L, int argumentCount, int top)
 {
-    const int result = CCLuaEngineFix::executeFunctionByHandler(handler, argumentCount);
-    lua_settop(CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(), top);
+    const int result =
+        CCLuaStack::callPushedHandler(L, argumentCount, 1) == 0 ? CCLuaStack::toHandlerResult(L, -1) : 0;
+    lua_settop(L, top);
     return result;
 }
 
-double GB2ScriptCall::finishForNumber(int handler, int argumentCount, int top)
+double GB2ScriptCall::finishForNumber(lua_State* L, int argumentCount, int top)
 {
-    const double result = CCLuaEngineFix::executeFunctionByHandlerForNumber(handler, argumentCount);
-    lua_settop(CCLuaEngine::defaultEngine()->getLuaStack()->getLuaState(), top);
+    double result = 0.0;
+    if (CCLuaStack::callPushedHandler(L, argumentCount, 1) == 0) {
+        if (lua_type(L, -1) == LUA_TNUMBER) {
+            result = lua_tonumber(L, -1);
+        } else if (lua_isboolean(L, -1) && lua_toboolean(L, -1)) {
+            result = 1.0;
+        }
+    }
+    lua_settop(L, top);
     return result;
 }
 

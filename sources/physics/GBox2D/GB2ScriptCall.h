@@ -12,28 +12,26 @@ namespace gbox2d {
 // arguments here, including the Box2D values that are not engine objects.
 class GB2ScriptCall {
 public:
-    // Handler 0 calls nothing and gives 0. Otherwise the arguments are pushed on the default script engine's stack
-    // and the handler runs through CCLuaEngineFix::executeFunctionByHandler (protected, integer result, 0 when it
-    // fails). The stack keeps the height it had, so a handler fired inside a bound call (a contact during a script's
-    // world:Step) leaves that call's arguments alone.
-    // push(L) pushes the arguments and returns how many it pushed.
+    // Handler 0, or one that no function has, calls nothing and gives 0. Otherwise the arguments are pushed on the
+    // default script engine's stack and the handler is called protected, as every script handler call is (integer
+    // result, 0 when it fails). The stack keeps the height it had, so a handler fired inside a bound call (a contact
+    // during a script's world:Step) leaves that call's arguments alone.
+    // push(L) pushes the arguments (at most 8) and returns how many it pushed.
     template <class Push>
     static int call(int handler, Push&& push)
     {
-        if (handler == 0) return 0;
         int top = 0;
-        lua_State* L = prepare(top);
-        return finish(handler, push(L), top);
+        lua_State* L = prepare(handler, top);
+        return L ? finish(L, push(L), top) : 0;
     }
 
     // The same, with the handler's number kept whole (a boolean gives 0 or 1, anything else 0).
     template <class Push>
     static double callForNumber(int handler, Push&& push)
     {
-        if (handler == 0) return 0.0;
         int top = 0;
-        lua_State* L = prepare(top);
-        return finishForNumber(handler, push(L), top);
+        lua_State* L = prepare(handler, top);
+        return L ? finishForNumber(L, push(L), top) : 0.0;
     }
 
     // Pushes exactly one value: the object under typeName, or nil when the pointer is null or the type is not
@@ -49,11 +47,12 @@ public:
                               float fraction);
 
 private:
-    // The default script engine's state, and its stack height in top.
-    static lua_State* prepare(int& top);
+    // The default script engine's state with the handler's call pushed (CCLuaStack::pushHandlerCall), and the stack
+    // height before it in top; null, with nothing pushed, when there is no function to call or no stack space.
+    static lua_State* prepare(int handler, int& top);
     // Calls the handler with the pushed arguments and puts the stack back to top.
-    static int finish(int handler, int argumentCount, int top);
-    static double finishForNumber(int handler, int argumentCount, int top);
+    static int finish(lua_State* L, int argumentCount, int top);
+    static double finishForNumber(lua_State* L, int argumentCount, int top);
     using Deleter = void (*)(void*);
     static void pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter);
 };

@@ -3,8 +3,8 @@
 
 #include "CCObject.h"
 
-// A small bound class for the script tests: a base and a derived type, a method with arguments, a variable, and a
-// method returning an object so that generated pushes are exercised.
+// A small bound class for the script tests: a base and a derived type, a method with arguments, a variable, an array
+// variable, an index operator, and a method returning an object so that generated pushes are exercised.
 // tolua_begin
 class ScriptProbe : public CCObject {
 public:
@@ -12,8 +12,10 @@ public:
     int add(int a, int b) const { return a + b; }
     ScriptProbe* self() { return this; }
     int value;
+    int slots[3];
+    int operator[](int index) const { return index > 0 && index < 100 ? index * 10 : -1; }
     // tolua_end
-    ScriptProbe() : value(0) {}
+    ScriptProbe() : value(0), slots{} {}
     // tolua_begin
 };
 
