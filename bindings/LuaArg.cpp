@@ -9,18 +9,8 @@
 
 namespace {
 
-void pushPoint(lua_State* L, float x, float y)
-{
-    // tolua pushes nothing at all for a type it does not know, which would shift every later argument.
-    luaL_getmetatable(L, "CCPoint");
-    const bool bound = !lua_isnil(L, -1);
-    lua_pop(L, 1);
-    if (bound) {
-        qvtolua::pushOwned(L, new CCPoint(x, y), "CCPoint");
-    } else {
-        lua_pushnil(L);
-    }
-}
+// Nil when the type is not bound: tolua would push nothing at all, which would shift every later argument.
+void pushPoint(lua_State* L, float x, float y) { qv_tolua_pushnew<CCPoint>(L, "CCPoint", x, y); }
 
 }  // namespace
 

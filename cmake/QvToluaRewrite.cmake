@@ -17,6 +17,16 @@ string(REPLACE "\tMtolua_delete(self);" "\tqv_tolua_collect(tolua_S, self);" cod
 string(REPLACE "Mtolua_delete(self);" "qv_tolua_delete(tolua_S, self);" code "${code}")
 string(REGEX REPLACE "tolua_function\\(tolua_S,(\"[^\"]*\"),([A-Za-z0-9_]+)\\);"
        "tolua_function(tolua_S,\\1,qv_tolua_checked<\\2>);" code "${code}")
+# New values the scripts own (new_local, value results) are made by qv_tolua_pushnew, which keeps plain values inside
+# their userdata.
+set(qv_type "[A-Za-z_:0-9]+")
+set(qv_push_gc "\n *qv_tolua_pushusertype\\(tolua_S,tolua_ret,(\"[^\"]*\")\\);\n *tolua_register_gc\\(tolua_S,lua_gettop\\(tolua_S\\)\\);")
+string(REGEX REPLACE "(${qv_type})\\* tolua_ret = \\(${qv_type}\\*\\)  Mtolua_new\\(\\(${qv_type}\\)\\(\\)\\);${qv_push_gc}"
+       "qv_tolua_pushnew<\\1>(tolua_S,\\2);" code "${code}")
+string(REGEX REPLACE "(${qv_type})\\* tolua_ret = \\(${qv_type}\\*\\)  Mtolua_new\\(\\(${qv_type}\\)\\(([^;\n]+)\\)\\);${qv_push_gc}"
+       "qv_tolua_pushnew<\\1>(tolua_S,\\3,\\2);" code "${code}")
+string(REGEX REPLACE "void\\* tolua_obj = Mtolua_new\\(\\((${qv_type})\\)\\(tolua_ret\\)\\);\n *tolua_pushusertype\\(tolua_S,tolua_obj,(\"[^\"]*\")\\);\n *tolua_register_gc\\(tolua_S,lua_gettop\\(tolua_S\\)\\);"
+       "qv_tolua_pushnew<\\1>(tolua_S,\\2,tolua_ret);" code "${code}")
 # Type checks answer derived and const types from a cache (CCToluaDispatch).
 string(REPLACE "!tolua_isusertype(tolua_S," "!CCToluaDispatch::isUserType(tolua_S," code "${code}")
 # String checks stay as generated: a module may redirect them (QVEngineScript.h refuses nil).

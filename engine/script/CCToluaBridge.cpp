@@ -73,10 +73,24 @@ void giveBackAll(CCObject* object)
     for (unsigned int i = 0; i < held; ++i) object->release();
 }
 
-void pushOwned(lua_State* L, void* value, const char* type)
+void finishValueBox(lua_State* L, const char* type)
 {
-    recordOwned(value);
-    tolua_pushusertype_and_takeownership(L, value, type);
+    luaL_getmetatable(L, type);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 2);
+        lua_pushnil(L);
+        return;
+    }
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, TOLUA_NOPEER);
+    lua_setfenv(L, -2);
+}
+
+bool holdsValue(lua_State* L, int index, const void* self)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || lua_objlen(L, index) <= sizeof(void*)) return false;
+    const auto* box = static_cast<const unsigned char*>(lua_touserdata(L, index));
+    return self == box + sizeof(void*) && *reinterpret_cast<void* const*>(box) == self;
 }
 
 }  // namespace qvtolua

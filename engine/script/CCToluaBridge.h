@@ -2,7 +2,9 @@
 #define QV_CCTOLUABRIDGE_H
 
 #include <cstdio>
+#include <new>
 #include <type_traits>
+#include <utility>
 
 #include <tolua++.h>
 
@@ -26,6 +28,10 @@
 // "invalid 'self'"), and delete of a value the engine handed out is a script error. The collection of a new_local value
 // gives back whatever the script still holds and never frees anything else.
 //
+// Values. A plain value the script owns (a vector, a box, a colour: trivially copyable, its own alignment at most a
+// pointer's) lives inside its userdata, after the word tolua reads as its pointer: making one allocates nothing but the
+// userdata, and its collection frees nothing else. Other owned values are allocated and registered for collection.
+//
 // Failed checks. Every bound function runs inside qv_tolua_checked, so that a failed check in the native code it calls
 // becomes the script error "failed check \"<text>\" in <function>[: <value>]", with the traceback of any other error.
 namespace qvtolua {
@@ -36,9 +42,22 @@ bool takeOwned(const void* object);  // true, and the record gone, when the scri
 void invalidateValue(lua_State* L, int index);
 [[noreturn]] void refuseRelease(lua_State* L, const char* function);
 void giveBackAll(CCObject* object);
-// Hand-written bindings push a new value that the script is to own (and its collection to free) with this, in place
-// of tolua_pushusertype_and_takeownership.
-void pushOwned(lua_State* L, void* value, const char* type);
+
+// The userdata of a value kept inside it: the pointer tolua reads, then the value.
+template <class T>
+struct ValueBox {
+    void* self;
+    alignas(T) unsigned char storage[sizeof(T)];
+};
+
+template <class T>
+constexpr bool kBoxedValue = std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value &&
+                             alignof(T) <= alignof(void*) && !std::is_base_of<CCObject, T>::value;
+
+// Gives the userdata on top type's metatable and no peer; replaces it by nil when type is not registered.
+void finishValueBox(lua_State* L, const char* type);
+// Whether the value at index is a box holding self.
+bool holdsValue(lua_State* L, int index, const void* self);
 
 }  // namespace qvtolua
 
@@ -116,6 +135,20 @@ inline T* qv_tolua_new(T* created)
     return created;
 }
 
+// A new value the script owns, T(arguments...), pushed: new_local, value results, and hand-written bindings.
+template <class T, class... Arguments>
+inline void qv_tolua_pushnew(lua_State* L, const char* type, Arguments&&... arguments)
+{
+    if constexpr (qvtolua::kBoxedValue<T>) {
+        auto* box = static_cast<qvtolua::ValueBox<T>*>(lua_newuserdata(L, sizeof(qvtolua::ValueBox<T>)));
+        box->self = new (box->storage) T(std::forward<Arguments>(arguments)...);
+        qvtolua::finishValueBox(L, type);
+    } else {
+        qv_tolua_pushusertype(L, qv_tolua_new(new T(std::forward<Arguments>(arguments)...)), type);
+        tolua_register_gc(L, lua_gettop(L));
+    }
+}
+
 // A script's delete of self, the value at stack index 1.
 template <class T>
 inline void qv_tolua_delete(lua_State* L, T* self)
@@ -124,6 +157,8 @@ inline void qv_tolua_delete(lua_State* L, T* self)
         if (self->m_uScriptReferences == 0) qvtolua::refuseRelease(L, "delete");
         --self->m_uScriptReferences;
         self->release();
+    } else if (qvtolua::kBoxedValue<T> && qvtolua::holdsValue(L, 1, self)) {
+        qvtolua::invalidateValue(L, 1);  // the value goes with its userdata
     } else {
         if (!qvtolua::takeOwned(self)) qvtolua::refuseRelease(L, "delete");
         qvtolua::invalidateValue(L, 1);

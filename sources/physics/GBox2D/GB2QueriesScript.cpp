@@ -33,7 +33,7 @@ lua_Object GB2UtilScript::getVertices(lua_State* L, const char* text, int count)
     if (points.empty()) {
         lua_pushnil(L);
     } else {
-        gbox2d::GB2ScriptCall::pushOwnedCopy(L, points.front(), "b2Vec2");
+        gbox2d::GB2ScriptCall::pushOwnedVector(L, points.front());
     }
     return lua_gettop(L);
 }

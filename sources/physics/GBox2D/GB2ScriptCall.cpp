@@ -72,8 +72,8 @@ int GB2ScriptCall::pushRayCastHit(lua_State* L, b2Fixture* fixture, const b2Vec2
                                   float fraction)
 {
     pushUserType(L, fixture, "b2Fixture");
-    pushOwnedCopy(L, point, "b2Vec2");
-    pushOwnedCopy(L, normal, "b2Vec2");
+    pushOwnedVector(L, point);
+    pushOwnedVector(L, normal);
     lua_pushnumber(L, fraction);
     return 4;
 }
@@ -83,14 +83,9 @@ void GB2ScriptCall::pushObject(lua_State* L, CCObject* object, const char* typeN
     CCLuaStack::pushCCObject(L, object, typeName);
 }
 
-void GB2ScriptCall::pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter)
+void GB2ScriptCall::pushOwnedVector(lua_State* L, const b2Vec2& value)
 {
-    if (typeIsRegistered(L, typeName)) {
-        qvtolua::pushOwned(L, value, typeName);
-    } else {
-        deleter(value);
-        lua_pushnil(L);
-    }
+    qv_tolua_pushnew<b2Vec2>(L, "b2Vec2", value);
 }
 
 }  // namespace gbox2d

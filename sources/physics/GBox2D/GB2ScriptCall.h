@@ -37,9 +37,8 @@ public:
     // Pushes exactly one value: the object under typeName, or nil when the pointer is null or the type is not
     // registered in the state (so an argument count never comes out short).
     static void pushUserType(lua_State* L, void* value, const char* typeName);
-    // The same for a value the script owns: the state frees the copy when it is collected.
-    template <class T>
-    static void pushOwnedCopy(lua_State* L, const T& value, const char* typeName);
+    // A copy of value as a "b2Vec2" the script owns (nil when the type is not registered).
+    static void pushOwnedVector(lua_State* L, const b2Vec2& value);
     static void pushObject(lua_State* L, CCObject* object, const char* typeName);
     // The four arguments of a ray-cast handler: fixture ("b2Fixture"), point and normal (new "b2Vec2" the script
     // owns) and fraction. Gives 4.
@@ -53,15 +52,7 @@ private:
     // Calls the handler with the pushed arguments and puts the stack back to top.
     static int finish(lua_State* L, int argumentCount, int top);
     static double finishForNumber(lua_State* L, int argumentCount, int top);
-    using Deleter = void (*)(void*);
-    static void pushOwned(lua_State* L, void* value, const char* typeName, Deleter deleter);
 };
-
-template <class T>
-void GB2ScriptCall::pushOwnedCopy(lua_State* L, const T& value, const char* typeName)
-{
-    pushOwned(L, new T(value), typeName, [](void* p) { delete static_cast<T*>(p); });
-}
 
 }  // namespace gbox2d
 

@@ -26,6 +26,14 @@ public:
 };
 // tolua_end
 
+// A plain value with a script delete (bound in ScriptProbe.pkg).
+struct ScriptValue {
+    ScriptValue(float a, float b) : first(a), second(b) {}
+    float first;
+    float second;
+    ScriptValue swapped() const { return ScriptValue(second, first); }
+};
+
 inline ScriptProbe* ScriptProbe::create()
 {
     ScriptProbe* probe = new ScriptProbe();

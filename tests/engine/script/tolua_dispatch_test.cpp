@@ -4,6 +4,8 @@
 #include <lua.hpp>
 
 #include "CCLuaStack.h"
+#include "CCNode.h"
+#include "CCToluaBridge.h"
 #include "CCToluaDispatch.h"
 #include "ScriptProbe.h"
 #include "ScriptTestFixture.h"
@@ -112,6 +114,28 @@ TEST_F(ToluaDispatchTest, CachedTypeChecksGiveTheSameAnswersAndTexts)
         EXPECT_THAT(state.run("return ScriptProbe.add(io.stdout, 1, 2)"),
                     HasSubstr("argument #1 is '[undefined]'; 'const ScriptProbe' expected."));
     }
+}
+
+// Plain values the script makes live inside their userdata; they must behave as the allocated ones did.
+TEST_F(ToluaDispatchTest, PlainValuesLiveInTheirUserdata)
+{
+    EXPECT_TRUE(qvtolua::kBoxedValue<CCPoint>);
+    EXPECT_FALSE(qvtolua::kBoxedValue<CCNode>);
+    EXPECT_EQ("5 2 CCPoint", eval("(function() local p = CCPoint:new_local(1, 2) p.x = 5 "
+                                  "return p.x .. ' ' .. p.y .. ' ' .. tolua.type(p) end)()"));
+    EXPECT_EQ("4 6", eval("(function() local p = ccp(1, 2) + ccp(3, 4) return p.x .. ' ' .. p.y end)()"));
+    EXPECT_EQ("3 4", eval("(function() local node = CCNode:create() node:setPosition(CCPoint:new_local(3, 4)) "
+                          "return node:getPositionX() .. ' ' .. node:getPositionY() end)()"));
+    EXPECT_EQ("0", eval("(function() for i = 1, 10000 do local p = ccp(i, i) end collectgarbage() return 0 end)()"));
+
+    ProbeState state(true);
+    EXPECT_EQ("2 1", state.run("local v = ScriptValue:new_local(1, 2):swapped() return v.first, v.second"));
+    // A script's delete of a value in its userdata leaves it invalid, as it did an allocated one.
+    EXPECT_THAT(state.run("local v = ScriptValue:new_local(1, 2) v:delete() return v.first"),
+                HasSubstr("invalid 'self' in accessing variable 'first'"));
+    EXPECT_THAT(state.run("local v = ScriptValue:new_local(1, 2):swapped() v:delete() v:delete()"),
+                HasSubstr("invalid 'self' in function 'delete'"));
+    EXPECT_EQ("1", state.run("local v = ScriptValue:new(1, 2) local first = v.first v:delete() return first"));
 }
 
 }  // namespace
