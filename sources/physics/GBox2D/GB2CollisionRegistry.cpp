@@ -13,6 +13,13 @@
 
 namespace gbox2d {
 
+namespace {
+
+const char* const kKinds[] = {"begin", "end", "pre", "post"};
+const size_t kKindCount = sizeof(kKinds) / sizeof(kKinds[0]);
+
+}  // namespace
+
 GB2CollisionRegistry* GB2CollisionRegistry::sharedInstance()
 {
     static GB2CollisionRegistry* instance = new GB2CollisionRegistry();
@@ -65,7 +72,21 @@ int GB2CollisionRegistry::registerCollisionLua(const char* key, int handler)
 {
     if (!acceptKey(key, "registerCollisionLua")) return 0;
     m_script[key] = handler;
+    const std::string_view text(key);
+    for (size_t kind = 0; kind < kKindCount; ++kind) {
+        if (text.find(std::string("::") + kKinds[kind] + "ContactWith") != std::string_view::npos) {
+            m_scriptKinds |= 1u << kind;
+        }
+    }
     return 1;
+}
+
+bool GB2CollisionRegistry::mayHaveScriptHandlers(const char* kind) const
+{
+    for (size_t i = 0; kind && i < kKindCount; ++i) {
+        if (std::strcmp(kind, kKinds[i]) == 0) return (m_scriptKinds & (1u << i)) != 0;
+    }
+    return !m_script.empty();
 }
 
 int GB2CollisionRegistry::unregisterCollisionLua(const char* key)

@@ -43,13 +43,19 @@ public:
 
     // Forgets every script handler, for a script state that is closed (a game reloaded in place); the native table
     // stays.
-    void clearScriptHandlers() { m_script.clear(); }
+    void clearScriptHandlers()
+    {
+        m_script.clear();
+        m_scriptKinds = 0;
+    }
 
     // The entries, for inspection: 0 / null when a key has none.
     int scriptHandlerForKey(const char* key) const;
     GB2ContactCallbackBase* callbackForKey(const char* key) const;
-    // False while no script handler was ever registered; the contact listener then skips building keys.
-    bool hasScriptHandlers() const { return !m_script.empty(); }
+    // False when no script key ever registered can match a contact of kind ("begin", "end", "pre" or "post"): such a
+    // key contains "::<kind>ContactWith". The listener then skips the kind's keys, most of all the pre- and
+    // post-solve events every touching pair sends every step.
+    bool mayHaveScriptHandlers(const char* kind) const;
 
     // Writes "<first>::<kind>ContactWith<second>" into key and returns true, or returns false (key untouched beyond
     // its capacity) when the result would exceed kMaxContactKeyLength.
@@ -61,6 +67,7 @@ private:
 
     std::map<std::string, GB2ContactCallbackBase*, std::less<>> m_native;
     std::map<std::string, int, std::less<>> m_script;
+    unsigned m_scriptKinds = 0;  // bit i: some script key contains "::<kind i>ContactWith" (begin, end, pre, post)
 };
 
 }  // namespace gbox2d

@@ -37,7 +37,7 @@ void GB2WorldContactListener::PostSolve(b2Contact* contact, const b2ContactImpul
 void GB2WorldContactListener::notifyObjects(b2Contact* contact, const char* kind)
 {
     GB2CollisionRegistry* registry = GB2CollisionRegistry::sharedInstance();
-    if (!contact || !registry->hasScriptHandlers()) return;
+    if (!contact || !registry->mayHaveScriptHandlers(kind)) return;
     GB2Node* a = GB2Node::nodeForBody(contact->GetFixtureA()->GetBody());
     GB2Node* b = GB2Node::nodeForBody(contact->GetFixtureB()->GetBody());
     if (!a || !b) return;

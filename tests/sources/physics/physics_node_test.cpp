@@ -146,6 +146,31 @@ TEST_F(PhysicsNodeTest, ContactHandlersAreStoredUnderTheirPairKey)
     EXPECT_STREQ("Wall", ball->getName());
 }
 
+// The listener skips a contact kind when no key can match it: the kind must be found exactly as the key is built.
+TEST_F(PhysicsNodeTest, OnlyKindsSomeKeyCanMatchAreLookedUp)
+{
+    GB2CollisionRegistry* registry = GB2CollisionRegistry::sharedInstance();
+    const struct {
+        const char* key;
+        const char* expected;  // the kinds looked up afterwards, of begin, end, pre, post
+    } cases[] = {{nullptr, ""},
+                 {"Ball::beginContactWithWall", "begin"},
+                 {"Ball::postContactWithWall", "post"},
+                 {"A::post::beginContactWithB", "begin"},
+                 {"A::preContactWithB::endContactWithC", "end pre"},
+                 {"Ball::contactWithWall", ""}};
+    for (const auto& c : cases) {
+        registry->clearScriptHandlers();
+        if (c.key) registry->registerCollisionLua(c.key, 7);
+        std::string found;
+        for (const char* kind : {"begin", "end", "pre", "post"}) {
+            if (registry->mayHaveScriptHandlers(kind)) found += (found.empty() ? "" : " ") + std::string(kind);
+        }
+        EXPECT_EQ(c.expected, found) << (c.key ? c.key : "no key");
+    }
+    registry->clearScriptHandlers();
+}
+
 TEST_F(PhysicsNodeTest, OverlongContactKeysAreRefusedAndNeverOverflow)
 {
     GB2CollisionRegistry* registry = GB2CollisionRegistry::sharedInstance();
