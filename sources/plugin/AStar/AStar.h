@@ -20,7 +20,11 @@ class CCPointArray;
 // SetGoalDirected(true) ranks open cells by their distance to the start instead (10 times the Manhattan distance
 // for 4 directions, the octile distance with costs 10 and 14 for 8). That estimate is consistent and exact on the
 // start's neighbours, so the search still ends when it first reaches the start, with a shortest route, and opens far
-// fewer cells; among equally short routes it may pick another than the default search. The default (false) is the search described above, exactly.
+// fewer cells; equal ranks go to the cell ranked last, so among equally short routes it may pick another than the
+// default search. The default (false) is the search described above, exactly.
+//
+// Memory: the obstacle bitmap (one bit per cell) and, once a search ran, 16 bytes per cell of the searched grid
+// plus the open list, all kept for the next search. Not thread-safe; one search at a time per object.
 class AStar {
 public:
     AStar();
