@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "CCGeometry.h"
-#include "sources/plugin/AStar/StepData.h"
 
 class CCPointArray;
 
@@ -21,7 +20,11 @@ class CCPointArray;
 // SetGoalDirected(true) ranks open cells by their distance to the start instead (10 times the Manhattan distance
 // for 4 directions, the octile distance with costs 10 and 14 for 8). That estimate is consistent and exact on the
 // start's neighbours, so the search still ends when it first reaches the start, with a shortest route, and opens far
-// fewer cells; among equally short routes it may pick another than the default search. The default (false) is the search described above, exactly.
+// fewer cells; equal ranks go to the cell ranked last, so among equally short routes it may pick another than the
+// default search. The default (false) is the search described above, exactly.
+//
+// Memory: the obstacle bitmap (one bit per cell) and, once a search ran, 16 bytes per cell of the searched grid
+// plus the open list, all kept for the next search. Not thread-safe; one search at a time per object.
 class AStar {
 public:
     AStar();
@@ -60,22 +63,28 @@ public:
 private:
     struct Cell {
         int x = 0, y = 0;
-        bool operator==(const Cell& o) const { return x == o.x && y == o.y; }
     };
-    // Open steps as (g + h, step index): the smallest pair is the best step. A step whose cost drops is pushed
-    // again; the outdated entry is skipped when it surfaces.
-    typedef std::vector<std::pair<int, int>> OpenHeap;
+    // The state of one cell of the grid searched last, indexed by y * cols + x; reused across searches.
+    struct Node {
+        int g;          // cost of the best route found so far from the target
+        unsigned mark;  // openMark() of the search that opened the cell, plus 1 once it was closed
+        int parent;     // index of the cell the step came from, -1 for the target
+        int order;      // opening order in the default search, which breaks its ties
+    };
+    class RankedOpen;
+    class BucketOpen;
+    class TargetDistance;
+    class ManhattanToStart;
+    class OctileToStart;
+
     bool inside(const CCPoint& cell) const;
     long long bitIndex(const CCPoint& cell) const;
     Cell cellOf(const CCPoint& point) const;
-    // Index of the cell's step in m_steps, or -1, in the grid of the last search.
-    int stepAt(const Cell& cell) const;
-    // True when the neighbour is the start cell and was just opened.
-    bool evaluate(int currentStep, const Cell& neighbour, int g, const Cell& start, OpenHeap& open);
-    // IsObstacle for a cell of the grid being searched.
-    bool blocked(const Cell& cell) const;
-    // The rank estimate of a newly opened cell.
-    int estimate(const Cell& cell, const Cell& start) const;
+    // Starts a new search serial over a node array sized for the current grid.
+    void prepareNodes();
+    unsigned openMark() const { return 2 * m_serial; }
+    template <class Open, class Estimate>
+    bool search(Open& open, const Estimate& estimate, const Cell& start, const Cell& target);
 
     std::unique_ptr<unsigned char[]> m_obstacles;
     int m_rows;
@@ -87,13 +96,16 @@ private:
     Cell m_offsets[8];
     int m_costs[8];
 
-    // The last search: every step in the order it was opened (which is how equal open steps are ranked), whether it
-    // has been closed, and the step of each cell of the grid the search ran on.
-    std::vector<StepData> m_steps;
-    std::vector<unsigned char> m_closed;
-    std::vector<int> m_stepOfCell;
+    // The last search ran on a grid of m_searchRows x m_searchCols (0 x 0 when there is none) with serial m_serial.
+    std::vector<Node> m_nodes;
+    unsigned m_serial = 0;
     int m_searchRows;
     int m_searchCols;
+    // Open-list storage kept between searches: the default's heap of (rank, opening order) keys and the cells in
+    // opening order, and the goal-directed search's buckets.
+    std::vector<unsigned long long> m_heap;
+    std::vector<Cell> m_opened;
+    std::vector<Cell> m_buckets[32];
 };
 
 #endif

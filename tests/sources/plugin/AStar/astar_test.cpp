@@ -192,6 +192,38 @@ TEST(AStarTest, RoutesMatchTheListSearchOnRandomMaps)
     }
 }
 
+// The search keeps its per-cell state between searches and grids; one object reused across maps of changing sizes
+// must route exactly as a fresh one does, in both rankings.
+TEST(AStarTest, AReusedSearchRoutesAsAFreshOne)
+{
+    std::mt19937 random(77);
+    AStar reused;
+    for (int trial = 0; trial < 60; ++trial) {
+        const int rows = 1 + random() % 20, cols = 1 + random() % 20;
+        std::bernoulli_distribution blocked(0.3);
+        AStar fresh = openGrid(rows, cols);
+        ASSERT_TRUE(reused.SetMapSize(rows, cols));
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < cols; ++x) {
+                if (!blocked(random)) continue;
+                fresh.SetObstacle(ccp(x, y));
+                reused.SetObstacle(ccp(x, y));
+            }
+        }
+        const CCPoint start = ccp(random() % cols, random() % rows), target = ccp(random() % cols, random() % rows);
+        const bool diagonal = trial % 2, goalDirected = trial % 3 == 0;
+        for (AStar* star : {&fresh, &reused}) {
+            star->SetStart(start);
+            star->SetTarget(target);
+            star->SetDiagonalEnable(diagonal);
+            star->SetGoalDirected(goalDirected);
+        }
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+        ASSERT_EQ(reused.ComputeRoute(), fresh.ComputeRoute());
+        EXPECT_TRUE(routeOf(reused) == routeOf(fresh));
+    }
+}
+
 TEST(AStarTest, OpenGridRouteRunsFromStartToTarget)
 {
     AStar star = openGrid(5, 5);
