@@ -1,6 +1,6 @@
 #include "update/UpdateTransfer.h"
 
-#include <curl/curl.h>
+#include "CCCurl.h"
 
 #include "CCLog.h"
 #include "HttpTransfer.h"
@@ -24,7 +24,7 @@ struct FileSink {
 
 bool answeredOk(CURL* handle) {
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    CCCurl::api().getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return status == 200;
 }
 
@@ -66,26 +66,26 @@ std::unique_ptr<UpdateTransfer> UpdateTransfer::create() {
 }
 
 UpdateTransfer::~UpdateTransfer() {
-    curl_easy_cleanup(static_cast<CURL*>(m_handle));
+    CCCurl::api().cleanup(static_cast<CURL*>(m_handle));
 }
 
 void UpdateTransfer::prepare(const std::string& url) {
     CURL* handle = static_cast<CURL*>(m_handle);
-    curl_easy_reset(handle);
+    CCCurl::api().reset(handle);
     HttpTransfer::applyPolicy(handle, url);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+    CCCurl::api().setopt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    CCCurl::api().setopt(handle, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
 }
 
 UpdateTransfer::Result UpdateTransfer::perform() {
     CURL* handle = static_cast<CURL*>(m_handle);
     Result result;
-    CURLcode code = curl_easy_perform(handle);
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
+    CURLcode code = CCCurl::api().perform(handle);
+    CCCurl::api().getinfo(handle, CURLINFO_RESPONSE_CODE, &result.status);
     result.completed = code == CURLE_OK;
     result.aborted = code == CURLE_ABORTED_BY_CALLBACK;
     if (code != CURLE_OK && code != CURLE_WRITE_ERROR && !result.aborted) {
-        CCLog("AssetsManagerEx: transfer failed: %s", curl_easy_strerror(code));
+        CCLog("AssetsManagerEx: transfer failed: %s", CCCurl::api().strerror(code));
     }
     return result;
 }
@@ -95,12 +95,12 @@ UpdateTransfer::Result UpdateTransfer::fetchText(const std::string& url, unsigne
     CURL* handle = static_cast<CURL*>(m_handle);
     prepare(url);
     TextSink sink{&text, maxBytes};
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendText);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip,deflate");
+    CCCurl::api().setopt(handle, CURLOPT_WRITEFUNCTION, appendText);
+    CCCurl::api().setopt(handle, CURLOPT_WRITEDATA, &sink);
+    CCCurl::api().setopt(handle, CURLOPT_ACCEPT_ENCODING, "gzip,deflate");
     if (timeoutSeconds != 0) {
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds));
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+        CCCurl::api().setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeoutSeconds));
+        CCCurl::api().setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
     }
     return perform();
 }
@@ -109,11 +109,11 @@ UpdateTransfer::Result UpdateTransfer::fetchToFile(const std::string& url, FILE*
     CURL* handle = static_cast<CURL*>(m_handle);
     prepare(url);
     FileSink sink{handle, file, &progress};
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeFile);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, reportProgress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &sink);
+    CCCurl::api().setopt(handle, CURLOPT_WRITEFUNCTION, writeFile);
+    CCCurl::api().setopt(handle, CURLOPT_WRITEDATA, &sink);
+    CCCurl::api().setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    CCCurl::api().setopt(handle, CURLOPT_XFERINFOFUNCTION, reportProgress);
+    CCCurl::api().setopt(handle, CURLOPT_XFERINFODATA, &sink);
     Result result = perform();
     result.writeFailed = sink.writeFailed;
     return result;

@@ -1,9 +1,8 @@
 #include "HttpTransfer.h"
 
-#include <curl/curl.h>
+#include "CCCurl.h"
 
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -47,23 +46,23 @@ int checkStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 
 struct HandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { CCCurl::api().cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { CCCurl::api().slistFreeAll(list); }
 };
 
 void setMethod(CURL* handle, const HttpTransferSpec& spec)
 {
     if (spec.method == "POST" || spec.method == "PUT") {
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, spec.body.data());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-        if (spec.method == "PUT") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
+        CCCurl::api().setopt(handle, CURLOPT_POST, 1L);
+        CCCurl::api().setopt(handle, CURLOPT_POSTFIELDS, spec.body.data());
+        CCCurl::api().setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
+        if (spec.method == "PUT") CCCurl::api().setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
     } else if (spec.method == "DELETE") {
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "DELETE");
+        CCCurl::api().setopt(handle, CURLOPT_CUSTOMREQUEST, "DELETE");
     } else {
-        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+        CCCurl::api().setopt(handle, CURLOPT_HTTPGET, 1L);
     }
 }
 
@@ -71,20 +70,19 @@ void setMethod(CURL* handle, const HttpTransferSpec& spec)
 
 void* HttpTransfer::createHandle()
 {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return curl_easy_init();
+    const CCCurl* curl = CCCurl::open();
+    return curl ? curl->init() : nullptr;
 }
 
 void HttpTransfer::applyPolicy(void* handle, const std::string& url)
 {
     CURL* h = static_cast<CURL*>(handle);
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    CCCurl::api().setopt(h, CURLOPT_URL, url.c_str());
+    CCCurl::api().setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    CCCurl::api().setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    CCCurl::api().setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    CCCurl::api().setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    CCCurl::api().setopt(h, CURLOPT_NOSIGNAL, 1L);
 }
 
 HttpTransferOutcome HttpTransfer::perform(const HttpTransferSpec& spec, bool (*shouldStop)(void*), void* stopContext)
@@ -100,30 +98,30 @@ HttpTransferOutcome HttpTransfer::perform(const HttpTransferSpec& spec, bool (*s
     char errorText[CURL_ERROR_SIZE] = {0};
 
     applyPolicy(h, spec.url);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, spec.timeoutMs > 0 ? spec.timeoutMs : kDefaultTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
+    CCCurl::api().setopt(h, CURLOPT_ERRORBUFFER, errorText);
+    CCCurl::api().setopt(h, CURLOPT_TIMEOUT_MS, spec.timeoutMs > 0 ? spec.timeoutMs : kDefaultTimeoutMs);
+    CCCurl::api().setopt(h, CURLOPT_CONNECTTIMEOUT_MS,
                      spec.connectTimeoutMs > 0 ? spec.connectTimeoutMs : kDefaultConnectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, appendHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &sink);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkStop);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &sink);
+    CCCurl::api().setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+    CCCurl::api().setopt(h, CURLOPT_WRITEDATA, &sink);
+    CCCurl::api().setopt(h, CURLOPT_HEADERFUNCTION, appendHeader);
+    CCCurl::api().setopt(h, CURLOPT_HEADERDATA, &sink);
+    CCCurl::api().setopt(h, CURLOPT_NOPROGRESS, 0L);
+    CCCurl::api().setopt(h, CURLOPT_XFERINFOFUNCTION, checkStop);
+    CCCurl::api().setopt(h, CURLOPT_XFERINFODATA, &sink);
     setMethod(h, spec);
 
     std::unique_ptr<curl_slist, ListDeleter> headerList;
     for (const std::string& header : spec.headers) {
-        curl_slist* grown = curl_slist_append(headerList.get(), header.c_str());
+        curl_slist* grown = CCCurl::api().slistAppend(headerList.get(), header.c_str());
         if (!grown) break;
         headerList.release();
         headerList.reset(grown);
     }
-    if (headerList) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
+    if (headerList) CCCurl::api().setopt(h, CURLOPT_HTTPHEADER, headerList.get());
 
-    CURLcode code = curl_easy_perform(h);
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &outcome.status);
+    CURLcode code = CCCurl::api().perform(h);
+    CCCurl::api().getinfo(h, CURLINFO_RESPONSE_CODE, &outcome.status);
     outcome.completed = code == CURLE_OK;
     if (!outcome.completed) {
         // A broken answer is not handed on as if it were whole.
@@ -133,7 +131,7 @@ HttpTransferOutcome HttpTransfer::perform(const HttpTransferSpec& spec, bool (*s
         } else if (code == CURLE_ABORTED_BY_CALLBACK) {
             outcome.error = "cancelled";
         } else {
-            outcome.error = errorText[0] ? errorText : curl_easy_strerror(code);
+            outcome.error = errorText[0] ? errorText : CCCurl::api().strerror(code);
         }
     }
     return outcome;

@@ -14,7 +14,10 @@ function(qv_player_test name)
     COMMAND ${CMAKE_COMMAND} -DPLAYER=$<TARGET_FILE:qvplayer> "-DARGS=${args}" -DEXPECT_CODE=${T_CODE}
             "-DEXPECT_OUTPUT=${expect}" "-DREJECT_OUTPUT=${reject}" "-DSAME_FILES=${same}"
             "-DDIFFERENT_FILES=${different}" "-DFILE=${T_FILE}" "-DFILE_EXPECT=${file_expect}" -P ${CMAKE_CURRENT_LIST_DIR}/RunPlayer.cmake)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "EGL_PLATFORM=surfaceless;SDL_AUDIODRIVER=dummy;${T_ENV}")
+  # The sanitizers' exit-time leak check can misread the thread-local blocks of the GL driver's libraries, which are
+  # opened at run time, and crash; the player keeps none of its memory there.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                       "EGL_PLATFORM=surfaceless;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=intercept_tls_get_addr=0;${T_ENV}")
   if(T_AFTER)
     set_tests_properties(${name} PROPERTIES DEPENDS "${T_AFTER}")
   endif()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CCAutoreleasePool.h"
+#include "CCCurl.h"
 #include "CCHttpClient.h"
 #include "CCHttpRequest.h"
 #include "LoopbackServer.h"
@@ -227,3 +228,15 @@ TEST_F(HttpRequestTest, DestroyingTheClientAbandonsExchangesWithoutCallingBack)
 }
 
 }  // namespace
+
+// The transfer library is opened on first use; a library that is not there leaves transfers failing with a reason.
+TEST(TransferLibraryTest, AMissingLibraryIsReportedAndGivesNoEntryPoints)
+{
+    LogCapture log;
+    EXPECT_EQ(nullptr, CCCurl::load("libqv-no-such-transfer-library.so"));
+    EXPECT_TRUE(log.contains("HTTP transfers are not available: libqv-no-such-transfer-library.so"));
+    EXPECT_EQ(nullptr, CCCurl::load("libm.so.6"));
+    EXPECT_TRUE(log.contains("HTTP transfers are not available: libm.so.6 lacks an entry point"));
+    ASSERT_NE(nullptr, CCCurl::open());
+    EXPECT_EQ(CCCurl::open(), CCCurl::open());
+}
