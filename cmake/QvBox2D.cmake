@@ -37,6 +37,9 @@ add_subdirectory(${QV_BOX2D_SOURCE_DIR} ${CMAKE_BINARY_DIR}/_deps/box2d-build EX
 target_compile_definitions(box2d PUBLIC B2_USER_SETTINGS)
 target_include_directories(box2d PUBLIC $<BUILD_INTERFACE:${CMAKE_SOURCE_DIR}/sources/physics/box2d-settings>)
 add_library(qv::box2d ALIAS box2d)
+# Optimised builds inline the solver's square roots (nothing reads errno) and use -O3, which keeps IEEE results (no
+# reassociation).
+target_compile_options(box2d PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3 -fno-math-errno>)
 if(QV_SANITIZE)
   # b2Joint::Destroy reads the joint's type after running its destructor, which the dynamic-type check reports on
   # every destroyed joint; the other checks stay on for the library.

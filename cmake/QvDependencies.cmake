@@ -8,21 +8,26 @@ else()
   set(QV_LUA_PACKAGE lua5.1)
 endif()
 pkg_check_modules(QVDEP REQUIRED IMPORTED_TARGET
-  ${QV_LUA_PACKAGE} egl glesv2 sdl2 SDL2_mixer libpng libjpeg zlib minizip tinyxml2 freetype2 sqlite3 libgif)
-# The transfer library is opened on first use (engine/network/CCCurl): only its header is compiled against, and its
-# file name is the one its development link points to.
-pkg_check_modules(QVCURL REQUIRED IMPORTED_TARGET libcurl)
-list(GET QVCURL_LINK_LIBRARIES 0 qv_curl_link)
-execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${qv_curl_link} OUTPUT_VARIABLE qv_curl_headers ERROR_QUIET)
-string(REGEX MATCH "SONAME +([^\n ]+)" qv_curl_soname "${qv_curl_headers}")
-set(QV_CURL_LIBRARY "${CMAKE_MATCH_1}")
-if(NOT QV_CURL_LIBRARY)
-  message(FATAL_ERROR "cannot read the library name of ${qv_curl_link}")
-endif()
+  ${QV_LUA_PACKAGE} egl glesv2 sdl2 libpng libjpeg zlib minizip tinyxml2 freetype2 sqlite3 libgif)
+# The transfer library and the audio mixer are opened on first use (engine/network/CCCurl, engine/audio/
+# MixerAudioBackend, through CCSharedLibrary): only their headers are compiled against, and the file opened is the one
+# the development link points to (its library name, in QV_<NAME>_LIBRARY).
+function(qv_opened_library name package)
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${package})
+  list(GET ${name}_LINK_LIBRARIES 0 link)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${link} OUTPUT_VARIABLE headers ERROR_QUIET)
+  if(NOT headers MATCHES "SONAME +([^\n ]+)")
+    message(FATAL_ERROR "cannot read the library name of ${link}")
+  endif()
+  set(QV_${name}_LIBRARY "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  set(${name}_INCLUDE_DIRS ${${name}_INCLUDE_DIRS} PARENT_SCOPE)
+endfunction()
+qv_opened_library(CURL libcurl)
+qv_opened_library(MIXER SDL2_mixer)
 find_package(Threads REQUIRED)
 
 add_library(qv_deps INTERFACE)
 include(${CMAKE_CURRENT_LIST_DIR}/QvBox2D.cmake)
 target_link_libraries(qv_deps INTERFACE PkgConfig::QVDEP qv::box2d Threads::Threads ${CMAKE_DL_LIBS})
-target_include_directories(qv_deps INTERFACE ${QVCURL_INCLUDE_DIRS})
+target_include_directories(qv_deps INTERFACE ${CURL_INCLUDE_DIRS} ${MIXER_INCLUDE_DIRS})
 add_library(qv::deps ALIAS qv_deps)

@@ -1,19 +1,11 @@
 #include "CCCurl.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 
 #include "CCLog.h"
+#include "CCSharedLibrary.h"
 
 namespace {
-
-template <class Function>
-bool find(void* library, const char* name, Function& entry)
-{
-    entry = reinterpret_cast<Function>(dlsym(library, name));
-    return entry != nullptr;
-}
 
 const CCCurl* s_opened = nullptr;
 
@@ -21,29 +13,21 @@ const CCCurl* s_opened = nullptr;
 
 std::unique_ptr<CCCurl> CCCurl::load(const char* file)
 {
-    void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char* reason = dlerror();
-        CCLog("HTTP transfers are not available: %s", reason ? reason : file);
-        return nullptr;
-    }
+    CCSharedLibrary library(file);
     auto curl = std::make_unique<CCCurl>();
-    const bool complete = find(library, "curl_global_init", curl->globalInit) &&
-                          find(library, "curl_easy_init", curl->init) &&
-                          find(library, "curl_easy_setopt", curl->setopt) &&
-                          find(library, "curl_easy_perform", curl->perform) &&
-                          find(library, "curl_easy_getinfo", curl->getinfo) &&
-                          find(library, "curl_easy_reset", curl->reset) &&
-                          find(library, "curl_easy_cleanup", curl->cleanup) &&
-                          find(library, "curl_easy_strerror", curl->strerror) &&
-                          find(library, "curl_slist_append", curl->slistAppend) &&
-                          find(library, "curl_slist_free_all", curl->slistFreeAll);
-    if (!complete) {
-        CCLog("HTTP transfers are not available: %s lacks an entry point", file);
-        dlclose(library);
-        return nullptr;
-    }
-    return curl;
+    const bool complete = library.isOpen() && library.find("curl_global_init", curl->globalInit) &&
+                          library.find("curl_easy_init", curl->init) &&
+                          library.find("curl_easy_setopt", curl->setopt) &&
+                          library.find("curl_easy_perform", curl->perform) &&
+                          library.find("curl_easy_getinfo", curl->getinfo) &&
+                          library.find("curl_easy_reset", curl->reset) &&
+                          library.find("curl_easy_cleanup", curl->cleanup) &&
+                          library.find("curl_easy_strerror", curl->strerror) &&
+                          library.find("curl_slist_append", curl->slistAppend) &&
+                          library.find("curl_slist_free_all", curl->slistFreeAll);
+    if (complete) return curl;
+    CCLog("HTTP transfers are not available: %s", library.error().c_str());
+    return nullptr;
 }
 
 const CCCurl* CCCurl::open()

@@ -236,7 +236,7 @@ TEST(TransferLibraryTest, AMissingLibraryIsReportedAndGivesNoEntryPoints)
     EXPECT_EQ(nullptr, CCCurl::load("libqv-no-such-transfer-library.so"));
     EXPECT_TRUE(log.contains("HTTP transfers are not available: libqv-no-such-transfer-library.so"));
     EXPECT_EQ(nullptr, CCCurl::load("libm.so.6"));
-    EXPECT_TRUE(log.contains("HTTP transfers are not available: libm.so.6 lacks an entry point"));
+    EXPECT_TRUE(log.contains("HTTP transfers are not available: the library lacks curl_global_init"));
     ASSERT_NE(nullptr, CCCurl::open());
     EXPECT_EQ(CCCurl::open(), CCCurl::open());
 }
