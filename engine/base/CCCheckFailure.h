@@ -22,14 +22,29 @@ private:
 // destructor may be relied on. enter makes a new call current and gives it with the one it replaced; leave restores
 // that. enterNative marks native code calling into a script: checks below it belong to no binding until the script
 // calls one.
+// Inline: every bound call and every handler call passes here.
 struct CCScriptCall {
     unsigned long id;
     unsigned long outer;
 
-    static CCScriptCall enter();
-    static CCScriptCall enterNative();
-    static unsigned long current();
-    void leave() const;
+    static CCScriptCall enter()
+    {
+        const CCScriptCall call{++t_last, t_current};
+        t_current = call.id;
+        return call;
+    }
+    static CCScriptCall enterNative()
+    {
+        const CCScriptCall call{0, t_current};
+        t_current = 0;
+        return call;
+    }
+    static unsigned long current() { return t_current; }
+    void leave() const { t_current = outer; }
+
+private:
+    static thread_local unsigned long t_current;
+    static thread_local unsigned long t_last;
 };
 
 #endif

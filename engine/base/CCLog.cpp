@@ -58,30 +58,8 @@ void CCLog(const char* format, ...)
     }
 }
 
-namespace {
-
-thread_local unsigned long t_scriptCall = 0;
-thread_local unsigned long t_lastScriptCall = 0;
-
-}  // namespace
-
-CCScriptCall CCScriptCall::enter()
-{
-    const CCScriptCall call{ ++t_lastScriptCall, t_scriptCall };
-    t_scriptCall = call.id;
-    return call;
-}
-
-CCScriptCall CCScriptCall::enterNative()
-{
-    const CCScriptCall call{ 0, t_scriptCall };
-    t_scriptCall = 0;
-    return call;
-}
-
-unsigned long CCScriptCall::current() { return t_scriptCall; }
-
-void CCScriptCall::leave() const { t_scriptCall = outer; }
+thread_local unsigned long CCScriptCall::t_current = 0;
+thread_local unsigned long CCScriptCall::t_last = 0;
 
 void ccAssertFailed(const char* expression, const char* file, int line, const char* function, const char* detail)
 {

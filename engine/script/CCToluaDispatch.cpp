@@ -272,16 +272,15 @@ int CCToluaDispatch::isUserType(lua_State* L, int index, const char* type, int o
     if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) {
         return tolua_isusertype(L, index, type, optional, error);
     }
-    const int given = index;
-    if (index < 0) index = lua_gettop(L) + index;  // the metatable is on top
-    const int top = lua_gettop(L);
-    lua_pushvalue(L, top);
-    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_rawget(L, LUA_REGISTRYINDEX);  // the metatable's type name
     const char* name = lua_tostring(L, -1);
-    if (name && std::strcmp(name, type) == 0) {
-        lua_settop(L, top - 1);
-        return 1;
-    }
+    const bool exact = name && std::strcmp(name, type) == 0;
+    lua_pop(L, 1);
+    if (exact) return 1;
+    const int given = index;
+    if (index < 0) index = lua_gettop(L) + index + 1;
+    lua_getmetatable(L, index);
+    const int top = lua_gettop(L);
     int isA = cachedIsA(L, top, type);
     if (isA < 0) {
         lua_settop(L, top);
