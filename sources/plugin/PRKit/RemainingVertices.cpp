@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "sources/plugin/PRKit/Triangulate.h"
@@ -29,6 +31,20 @@ bool isTame(const Vector2d& p)
 double l1Length(const Vector2d& a, const Vector2d& b)
 {
     return std::fabs(double(b.GetX()) - a.GetX()) + std::fabs(double(b.GetY()) - a.GetY());
+}
+
+// At least 1 / value and less than twice that, for a positive normal value (0 for any other value): the power of two
+// just above the reciprocal, read off the exponent, so that no division's latency sits on every ear's path.
+double reciprocalBound(double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    uint64_t exponent = bits >> 52;
+    if (exponent == 0 || exponent >= 2046) return 0;
+    bits = (2046 - exponent) << 52;
+    double bound;
+    std::memcpy(&bound, &bits, sizeof bound);
+    return bound;
 }
 
 }  // namespace
@@ -172,10 +188,11 @@ bool RemainingVertices::anyInside(int u, int v, int w, float turn) const
                       std::fabs((double(B.GetY()) - A.GetY()) * (double(C.GetX()) - A.GetX()));
     double exactTurn = double(turn) * (1 - 1e-6) - kCrossRounding * products - kUnderflow;
     if (!(exactTurn > 0)) return anyInRing(u, v, w);
-    // k S, times T, so that the one division below serves both the flatness check and the margin.
+    // k S times T, so that the flatness check needs no division; the margin takes 1 / T at most twice too large.
     double kSideTimesTurn = kCrossRounding * (l1Length(A, B) + l1Length(B, C) + l1Length(C, A)) * side;
-    if (!(kSideTimesTurn < 0.25 * exactTurn)) return anyInRing(u, v, w);
-    double margin = 2 * side * (kSideTimesTurn + 3 * kUnderflow) / exactTurn;
+    double inverseTurn = reciprocalBound(exactTurn);
+    if (!(kSideTimesTurn < 0.25 * exactTurn) || !(inverseTurn > 0)) return anyInRing(u, v, w);
+    double margin = 2 * side * (kSideTimesTurn + 3 * kUnderflow) * inverseTurn;
     const Bounds box{minX - margin, minY - margin, maxX + margin, maxY + margin};
 
     bool found;
