@@ -22,6 +22,11 @@ const double kCrowdedCell = 12;
 const double kFineCellsPerVertex = 16;
 // Ears whose box covers at most this many fine cells search the fine grid.
 const int kFineCellsPerEar = 4;
+// Ears whose box spans at least this many cells across and down search only the cells their triangle reaches.
+const int kWideEar = 4;
+// Relative bound on the rounding of a coordinate taken to grid units and of an edge's x found at a given y, with
+// room to spare.
+const double kGridRounding = 1e-6;
 
 bool isTame(const Vector2d& p)
 {
@@ -45,6 +50,26 @@ double reciprocalBound(double value)
     double bound;
     std::memcpy(&bound, &bits, sizeof bound);
     return bound;
+}
+
+// A point in grid units.
+struct GridPoint {
+    double x;
+    double y;
+};
+
+// Widens [low, high] to the x the segment PQ takes while its y lies in [y0, y1].
+void widenBySegment(const GridPoint& P, const GridPoint& Q, double y0, double y1, double& low, double& high)
+{
+    const GridPoint& a = P.y <= Q.y ? P : Q;
+    const GridPoint& b = P.y <= Q.y ? Q : P;
+    double from = std::max(a.y, y0), to = std::min(b.y, y1);
+    if (from > to) return;
+    double slope = b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0;
+    double x0 = b.y > a.y ? a.x + (from - a.y) * slope : a.x;
+    double x1 = b.y > a.y ? a.x + (to - a.y) * slope : b.x;
+    low = std::min({low, x0, x1});
+    high = std::max({high, x0, x1});
 }
 
 }  // namespace
@@ -168,10 +193,43 @@ bool RemainingVertices::anyInCells(const Grid& grid, const CellRange& cells, int
     return false;
 }
 
+// The rows' bands and the triangle are compared in grid units, where a point's row and column are the floors of its
+// coordinates; both sides are widened by margin plus the rounding of the conversion, so a cell is skipped only when
+// no point within margin of the triangle can map into it.
+bool RemainingVertices::anyInTriangleRows(const Grid& grid, const CellRange& cells, double margin, int u, int v,
+                                          int w) const
+{
+    auto toGrid = [&grid](const Vector2d& p) {
+        return GridPoint{grid.gridX(p.GetX()), grid.gridY(p.GetY())};
+    };
+    const GridPoint A = toGrid(m_points[u]), B = toGrid(m_points[v]), C = toGrid(m_points[w]);
+    double largest = std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y), std::fabs(C.x),
+                               std::fabs(C.y)});
+    double widen = margin * grid.inverseCellSize + kGridRounding * (1 + largest);
+    for (int r = cells.row0; r <= cells.row1; ++r) {
+        // The first and last rows also hold the points clamped into them.
+        double y0 = r == 0 ? -HUGE_VAL : r - widen, y1 = r == grid.rows - 1 ? HUGE_VAL : r + 1 + widen;
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        widenBySegment(A, B, y0, y1, low, high);
+        widenBySegment(B, C, y0, y1, low, high);
+        widenBySegment(C, A, y0, y1, low, high);
+        if (low > high) continue;
+        int c0 = std::max(cells.column0, Grid::clamped(low - widen, grid.columns));
+        int c1 = std::min(cells.column1, Grid::clamped(high + widen, grid.columns));
+        const int* heads = &grid.heads[size_t(r) * grid.columns];
+        for (int c = c0; c <= c1; ++c) {
+            if (anyInList(grid, heads[c], u, v, w)) return true;
+        }
+    }
+    return false;
+}
+
 // A point passes the float inside test only when each exact cross product is at least minus its rounding error;
 // the three exact ones sum to the exact turn T, so the point's barycentric weights are each at least -e/T and it
 // lies within the triangle's bounds widened by margin = 2 (k S^2 + 3 e0 S / T), where S is the larger side of the
-// bounds and k = kCrossRounding * (sum of the edges' L1 lengths) / T, provided k S stays small.
+// bounds and k = kCrossRounding * (sum of the edges' L1 lengths) / T, provided k S stays small. (Writing the point as
+// Q + s (Q - R) with Q and R in the triangle and s the sum of its weights' deficits, it lies within s S <= margin of
+// the triangle itself in x and in y, which is what lets a wide ear skip the cells of its bounds beside it.)
 bool RemainingVertices::anyInside(int u, int v, int w, float turn) const
 {
     const Vector2d& A = m_points[u];
@@ -202,7 +260,8 @@ bool RemainingVertices::anyInside(int u, int v, int w, float turn) const
     } else {
         CellRange coarse = cover(m_coarse, box);
         if (coarse.count() > m_count) return anyInRing(u, v, w);
-        found = anyInCells(m_coarse, coarse, u, v, w);
+        bool wide = coarse.column1 - coarse.column0 + 1 >= kWideEar && coarse.row1 - coarse.row0 + 1 >= kWideEar;
+        found = wide ? anyInTriangleRows(m_coarse, coarse, margin, u, v, w) : anyInCells(m_coarse, coarse, u, v, w);
     }
     return found || anyInList(m_coarse, m_coarse.heads[m_coarse.wildList()], u, v, w);
 }

@@ -54,8 +54,10 @@ private:
         int wildList() const { return columns * rows; }
         // Clamped before the conversion, so truncation is the floor; monotonic in the coordinate, which is what lets
         // a range of coordinates map onto a range of cells.
-        int column(double x) const { return clamped((x - originX) * inverseCellSize, columns); }
-        int row(double y) const { return clamped((y - originY) * inverseCellSize, rows); }
+        double gridX(double x) const { return (x - originX) * inverseCellSize; }
+        double gridY(double y) const { return (y - originY) * inverseCellSize; }
+        int column(double x) const { return clamped(gridX(x), columns); }
+        int row(double y) const { return clamped(gridY(y), rows); }
         static int clamped(double index, int count) { return !(index > 0) ? 0 : index >= count - 1 ? count - 1 : int(index); }
     };
     struct Bounds {
@@ -83,6 +85,8 @@ private:
         return CellRange{grid.column(box.minX), grid.column(box.maxX), grid.row(box.minY), grid.row(box.maxY)};
     }
     bool anyInCells(const Grid& grid, const CellRange& cells, int u, int v, int w) const;
+    // As anyInCells, but in each row only the cells that the triangle widened by margin reaches.
+    bool anyInTriangleRows(const Grid& grid, const CellRange& cells, double margin, int u, int v, int w) const;
     bool anyInList(const Grid& grid, int head, int u, int v, int w) const;
     bool isWild(int vertex) const { return m_coarse.links[vertex].cell == m_coarse.wildList(); }
 
