@@ -24,8 +24,8 @@ const double kFineCellsPerVertex = 16;
 const int kFineCellsPerEar = 4;
 // Ears whose box spans at least this many cells across and down search only the cells their triangle reaches.
 const int kWideEar = 4;
-// Relative bound on the rounding of a coordinate taken to grid units and of an edge's x found at a given y, with
-// room to spare.
+// Relative bound on the rounding of a coordinate taken to grid units and of an edge's x found at a given y (a few
+// double roundings, with room to spare).
 const double kGridRounding = 1e-6;
 
 bool isTame(const Vector2d& p)
@@ -205,7 +205,7 @@ bool RemainingVertices::anyInTriangleRows(const Grid& grid, const CellRange& cel
     const GridPoint A = toGrid(m_points[u]), B = toGrid(m_points[v]), C = toGrid(m_points[w]);
     double largest = std::max({std::fabs(A.x), std::fabs(A.y), std::fabs(B.x), std::fabs(B.y), std::fabs(C.x),
                                std::fabs(C.y)});
-    double widen = margin * grid.inverseCellSize + kGridRounding * (1 + largest);
+    double widen = margin * grid.inverseCellSize * (1 + kGridRounding) + kGridRounding * (1 + largest);
     for (int r = cells.row0; r <= cells.row1; ++r) {
         // The first and last rows also hold the points clamped into them.
         double y0 = r == 0 ? -HUGE_VAL : r - widen, y1 = r == grid.rows - 1 ? HUGE_VAL : r + 1 + widen;

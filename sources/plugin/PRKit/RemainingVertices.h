@@ -16,7 +16,8 @@
 //
 // The coarse grid has about one cell per vertex. Outlines whose vertices crowd along curves (a circle: each coarse
 // cell holds a long run of them) also get a fine grid with many cells per vertex, used for ears whose box covers only
-// a few fine cells; the coarse one serves the large ears, whose box would cover too many fine cells.
+// a few fine cells; the coarse one serves the large ears, whose box would cover too many fine cells. An ear whose box
+// spans several coarse cells both ways searches, row by row, only the cells its triangle reaches.
 class RemainingVertices {
 public:
     explicit RemainingVertices(std::vector<Vector2d> outline);
@@ -52,13 +53,17 @@ private:
         std::vector<CellLinks> links;
 
         int wildList() const { return columns * rows; }
-        // Clamped before the conversion, so truncation is the floor; monotonic in the coordinate, which is what lets
-        // a range of coordinates map onto a range of cells.
+        // A coordinate in cell units.
         double gridX(double x) const { return (x - originX) * inverseCellSize; }
         double gridY(double y) const { return (y - originY) * inverseCellSize; }
+        // Clamped before the conversion, so truncation is the floor; monotonic in the coordinate, which is what lets
+        // a range of coordinates map onto a range of cells.
         int column(double x) const { return clamped(gridX(x), columns); }
         int row(double y) const { return clamped(gridY(y), rows); }
-        static int clamped(double index, int count) { return !(index > 0) ? 0 : index >= count - 1 ? count - 1 : int(index); }
+        static int clamped(double index, int count)
+        {
+            return !(index > 0) ? 0 : index >= count - 1 ? count - 1 : int(index);
+        }
     };
     struct Bounds {
         double minX;
