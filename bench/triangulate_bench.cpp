@@ -33,15 +33,18 @@ CCPointArray* outline(Shape shape, int n)
     return points;
 }
 
+// The result array is sized for the triangles up front, as PRRatcliffTriangulator sizes it.
 void triangulate(benchmark::State& state, Shape shape)
 {
-    CCPointArray* contour = outline(shape, int(state.range(0)));
+    const int n = int(state.range(0));
+    CCPointArray* contour = outline(shape, n);
     CCPointArray* result = new CCPointArray();
     bool ok = false;
     for (auto _ : state) {
         state.PauseTiming();
         result->release();
         result = new CCPointArray();
+        result->initWithCapacity(unsigned(3 * (n - 2)));
         state.ResumeTiming();
         ok = Triangulate::Process(contour, result);
         benchmark::DoNotOptimize(ok);

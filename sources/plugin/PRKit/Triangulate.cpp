@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "CCPointArray.h"
@@ -37,15 +38,14 @@ bool isEar(const RemainingVertices& remaining, int u, int v, int w)
 }
 
 // Walks the corners of the counter-clockwise outline from its last vertex, clipping each ear found and going on from
-// the corner after it.
-bool clipEars(const Vector2dVector& contour, Vector2dVector& result)
+// the corner after it. Each ear's corners go to emit(const Vector2d&) as it is clipped.
+template <typename Emit>
+bool clipEars(Vector2dVector contour, Emit emit)
 {
     const int n = static_cast<int>(contour.size());
     if (n < 3) return false;
-    bool counterClockwise = signedArea(contour) > 0.0f;
-    Vector2dVector ordered(contour);
-    if (!counterClockwise) std::reverse(ordered.begin(), ordered.end());
-    RemainingVertices remaining(ordered);
+    if (!(signedArea(contour) > 0.0f)) std::reverse(contour.begin(), contour.end());
+    RemainingVertices remaining(std::move(contour));
 
     // Every remaining corner may be tested twice without finding an ear before the outline is declared not simple;
     // this bound is what ends the loop on a degenerate outline.
@@ -59,9 +59,9 @@ bool clipEars(const Vector2dVector& contour, Vector2dVector& result)
             u = v;
             continue;
         }
-        result.push_back(remaining.at(u));
-        result.push_back(remaining.at(v));
-        result.push_back(remaining.at(w));
+        emit(remaining.at(u));
+        emit(remaining.at(v));
+        emit(remaining.at(w));
         remaining.remove(v);
         count = 2 * remaining.count();
         u = w;
@@ -114,23 +114,18 @@ std::string formatCorner(const Vector2d& corner)
 
 bool Triangulate::Process(CCPointArray* contour, CCPointArray* result)
 {
-    Vector2dVector corners;
-    bool simple = clipEars(toVectors(contour), corners);
-    if (result) {
-        for (const Vector2d& corner : corners) result->addControlPoint(CCPoint(corner.GetX(), corner.GetY()));
-    }
-    return simple;
+    return clipEars(toVectors(contour), [result](const Vector2d& corner) {
+        if (result) result->addControlPoint(CCPoint(corner.GetX(), corner.GetY()));
+    });
 }
 
 std::string Triangulate::Process(const std::string& contour)
 {
-    Vector2dVector corners;
-    clipEars(parseContour(contour), corners);
     std::string text;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        if (i > 0) text += '|';
-        text += formatCorner(corners[i]);
-    }
+    clipEars(parseContour(contour), [&text](const Vector2d& corner) {
+        if (!text.empty()) text += '|';
+        text += formatCorner(corner);
+    });
     return text;
 }
 
@@ -138,12 +133,4 @@ float Triangulate::Area(CCPointArray* contour)
 {
     Vector2dVector vectors = toVectors(contour);
     return vectors.empty() ? 0.0f : signedArea(vectors);
-}
-
-bool Triangulate::InsideTriangle(float Ax, float Ay, float Bx, float By, float Cx, float Cy, float Px, float Py)
-{
-    float cCrossBP = (Cx - Bx) * (Py - By) - (Cy - By) * (Px - Bx);
-    float aCrossCP = (Ax - Cx) * (Py - Cy) - (Ay - Cy) * (Px - Cx);
-    float bCrossAP = (Bx - Ax) * (Py - Ay) - (By - Ay) * (Px - Ax);
-    return cCrossBP >= 0.0f && aCrossCP >= 0.0f && bCrossAP >= 0.0f;
 }

@@ -22,8 +22,17 @@ public:
 
     // Signed shoelace area: positive for a counter-clockwise outline (y up).
     static float Area(CCPointArray* contour);
-    // True when P lies inside the counter-clockwise triangle ABC or on its edges.
+    // True when P lies inside the counter-clockwise triangle ABC or on its edges. Inline, since the clipping calls it
+    // for every candidate vertex of every ear.
     static bool InsideTriangle(float Ax, float Ay, float Bx, float By, float Cx, float Cy, float Px, float Py);
 };
+
+inline bool Triangulate::InsideTriangle(float Ax, float Ay, float Bx, float By, float Cx, float Cy, float Px, float Py)
+{
+    float cCrossBP = (Cx - Bx) * (Py - By) - (Cy - By) * (Px - Bx);
+    float aCrossCP = (Ax - Cx) * (Py - Cy) - (Ay - Cy) * (Px - Cx);
+    float bCrossAP = (Bx - Ax) * (Py - Ay) - (By - Ay) * (Px - Ax);
+    return cCrossBP >= 0.0f && aCrossCP >= 0.0f && bCrossAP >= 0.0f;
+}
 
 #endif

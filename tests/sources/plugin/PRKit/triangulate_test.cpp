@@ -205,8 +205,8 @@ bool directEarClipping(const std::vector<CCPoint>& contour, std::vector<CCPoint>
 }
 
 // Outlines of the kinds that stress the indexed search: simple stars, random (mostly self-intersecting) polygons,
-// points on a coarse lattice (collinear runs, repeated vertices), slivers a few float steps off a line, and outlines
-// holding huge coordinates or values that are not numbers.
+// points on a coarse lattice (collinear runs, repeated vertices), slivers a few float steps off a line, outlines
+// holding huge coordinates or values that are not numbers, and circles whose vertices crowd along the curve.
 std::vector<CCPoint> randomOutline(std::mt19937& random, int kind, int n)
 {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -245,6 +245,18 @@ std::vector<CCPoint> randomOutline(std::mt19937& random, int kind, int n)
             points.emplace_back(x, y);
         }
         break;
+    case 5: {
+        // Convex, nearly convex, spiky, or winding twice round (where every ear holds vertices of the other lap).
+        const float jitters[] = {0.0f, 1e-6f, 1e-4f, 1e-2f, 0.0f};
+        int variant = int(random() % 5);
+        float laps = variant == 4 ? 2.0f : 1.0f;
+        for (int i = 0; i < n; ++i) {
+            float a = laps * 6.2831853f * float(i) / float(n);
+            float r = 100.0f * (1.0f + jitters[variant] * unit(random));
+            points.emplace_back(r * std::cos(a), r * std::sin(a));
+        }
+        break;
+    }
     default: {
         const float specials[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                                   -std::numeric_limits<float>::infinity(), 1e30f, -3e20f, 1e-40f};
@@ -275,11 +287,14 @@ bool sameBits(const std::vector<CCPoint>& expected, CCPointArray* actual)
 
 TEST_F(TriangulateTest, IndexedSearchGivesTheDirectClippingsTrianglesBitForBit)
 {
-    const char* kinds[] = {"simple star", "random points", "lattice", "sliver", "special values"};
+    const char* kinds[] = {"simple star", "random points", "lattice", "sliver", "special values", "circle"};
+    const int circle = 5;
     std::mt19937 random(24);
-    for (int kind = 0; kind < 5; ++kind) {
+    for (int kind = 0; kind <= circle; ++kind) {
         for (int round = 0; round < 300; ++round) {
-            int n = round < 290 ? 3 + int(random() % 60) : 300 + int(random() % 700);
+            // Large circles crowd the grid's cells enough to be searched in the fine grid.
+            int n = round < 290 ? 3 + int(random() % 60)
+                                : kind == circle ? 2500 + int(random() % 1500) : 300 + int(random() % 700);
             std::vector<CCPoint> points = randomOutline(random, kind, n);
             for (bool reversed : {false, true}) {
                 SCOPED_TRACE(testing::Message() << kinds[kind] << " round " << round << " n " << n
