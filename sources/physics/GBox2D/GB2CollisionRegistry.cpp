@@ -81,12 +81,19 @@ int GB2CollisionRegistry::registerCollisionLua(const char* key, int handler)
     return 1;
 }
 
+// Asked for every contact event of a step: the kind is told by its first two letters.
 bool GB2CollisionRegistry::mayHaveScriptHandlers(const char* kind) const
 {
-    for (size_t i = 0; kind && i < kKindCount; ++i) {
-        if (std::strcmp(kind, kKinds[i]) == 0) return (m_scriptKinds & (1u << i)) != 0;
+    if (m_script.empty() || !kind) return false;
+    size_t i = kKindCount;
+    switch (kind[0]) {
+    case 'b': i = 0; break;
+    case 'e': i = 1; break;
+    case 'p': i = kind[1] == 'r' ? 2 : 3; break;
+    default: break;
     }
-    return !m_script.empty();
+    if (i == kKindCount || std::strcmp(kind, kKinds[i]) != 0) return true;
+    return (m_scriptKinds & (1u << i)) != 0;
 }
 
 int GB2CollisionRegistry::unregisterCollisionLua(const char* key)
