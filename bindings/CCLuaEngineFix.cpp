@@ -32,20 +32,6 @@ Result callPushed(int argumentCount, const char* typeName, Result (*read)(lua_St
     return result;
 }
 
-// Puts the handler's function below the arguments; false, with the arguments popped, when there is none.
-bool insertHandlerFunction(int handler, int argumentCount)
-{
-    CCLuaStack* stack = defaultStack();
-    lua_State* L = stack->getLuaState();
-    CCAssert(argumentCount >= 0 && argumentCount <= lua_gettop(L), "argumentCount");
-    if (handler <= 0 || !stack->pushFunctionByHandler(handler)) {
-        lua_pop(L, argumentCount);
-        return false;
-    }
-    lua_insert(L, -(argumentCount + 1));
-    return true;
-}
-
 }  // namespace
 
 // The engine's own handler calls cannot reach up into this library, so the stack keeps the int form and this entry
@@ -53,12 +39,6 @@ bool insertHandlerFunction(int handler, int argumentCount)
 int CCLuaEngineFix::executeFunctionByHandler(int handler, int argumentCount)
 {
     return defaultStack()->executeFunctionByHandlerForResult(handler, argumentCount);
-}
-
-void* CCLuaEngineFix::executeFunctionByHandlerForPointer(int handler, int argumentCount, const char* typeName)
-{
-    if (!insertHandlerFunction(handler, argumentCount)) return nullptr;
-    return callPushed<void*>(argumentCount, typeName, readPointer);
 }
 
 int CCLuaEngineFix::executeFunction(int argumentCount)

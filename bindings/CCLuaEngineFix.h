@@ -12,7 +12,7 @@
 // the stack is as it was below the function.
 //
 // Results. The int entries read the one result as a handler result: a number gives its integer part, a boolean 0 or
-// 1, anything else 0. The pointer entries read it as an object of the given script type (or a type derived from it)
+// 1, anything else 0. The pointer entry reads it as an object of the given script type (or a type derived from it)
 // and give the carried native pointer at full size, or null for anything else: an object does not fit an int on a
 // 64-bit host, and a userdata's own address is not the object.
 class CCLuaEngineFix {
@@ -20,7 +20,6 @@ public:
     // Calls the function of handler with the argumentCount values on top of the stack. Handler 0, or one that no
     // function has, pops the arguments and yields 0.
     static int executeFunctionByHandler(int handler, int argumentCount);
-    static void* executeFunctionByHandlerForPointer(int handler, int argumentCount, const char* typeName);
 
     // Calls the function the caller pushed below its argumentCount arguments. When that value is not a function,
     // it and the arguments are popped and the result is 0, so repeated calls cannot grow the stack.

@@ -617,9 +617,14 @@ int CCLuaStack::protectedCall(lua_State* L, int argumentCount, int resultCount)
     return status;
 }
 
-bool CCLuaStack::pushHandlerCall(int handler)
+bool CCLuaStack::pushHandlerCall(int handler, int argumentCount, int& top)
 {
+    top = lua_gettop(m_state);
     if (handler <= 0) return false;
+    if (!lua_checkstack(m_state, argumentCount + 4)) {
+        CCLog("[LUA ERROR] no stack space for a script handler call with %d arguments", argumentCount);
+        return false;
+    }
     pushRegistryTable(m_state, kHandlersKey);
     lua_rawgeti(m_state, -1, 0);
     lua_rawgeti(m_state, -2, handler);

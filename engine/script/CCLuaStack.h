@@ -82,9 +82,11 @@ public:
     int executeBuffer(lua_State* L, const char* chunk, size_t length, const char* chunkName);
 
     bool pushFunctionByHandler(int handler);  // false, and nothing pushed, when no function has that handler
-    // Pushes what a call of handler needs (three values, the function on top), to be followed by the handler's
-    // arguments and callPushedHandler; false, and nothing pushed, when no function has that handler.
-    bool pushHandlerCall(int handler);
+    // Begins a call of handler with argumentCount arguments: makes room for them and the result, and pushes what the
+    // call needs (three values, the function on top), to be followed by the arguments and callPushedHandler. top
+    // gets the stack height before it, for the caller to restore. False, and nothing pushed, for handler 0, a
+    // handler that no function has, or no room (logged).
+    bool pushHandlerCall(int handler, int argumentCount, int& top);
     void removeScriptHandler(int handler);
     void removeScriptObjectByCCObject(CCObject* object);
 

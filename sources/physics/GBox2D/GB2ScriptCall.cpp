@@ -7,7 +7,6 @@
 #include "CCLuaEngine.h"
 #include "CCLuaStack.h"
 #include "CCToluaBridge.h"
-#include "CCLog.h"
 
 namespace gbox2d {
 
@@ -25,16 +24,8 @@ bool typeIsRegistered(lua_State* L, const char* typeName)
 
 lua_State* GB2ScriptCall::prepare(int handler, int& top)
 {
-    if (handler == 0) return nullptr;
     CCLuaStack* stack = CCLuaEngine::defaultEngine()->getLuaStack();
-    lua_State* L = stack->getLuaState();
-    top = lua_gettop(L);
-    // The call's three values, up to 8 arguments, and the result.
-    if (!lua_checkstack(L, 12)) {
-        CCLog("[LUA ERROR] no stack space for a physics handler call");
-        return nullptr;
-    }
-    return stack->pushHandlerCall(handler) ? L : nullptr;
+    return stack->pushHandlerCall(handler, kMaxArguments, top) ? stack->getLuaState() : nullptr;
 }
 
 int GB2ScriptCall::finish(lua_State* L, int argumentCount, int top)

@@ -12,11 +12,13 @@ namespace gbox2d {
 // arguments here, including the Box2D values that are not engine objects.
 class GB2ScriptCall {
 public:
+    static constexpr int kMaxArguments = 8;
+
     // Handler 0, or one that no function has, calls nothing and gives 0. Otherwise the arguments are pushed on the
     // default script engine's stack and the handler is called protected, as every script handler call is (integer
     // result, 0 when it fails). The stack keeps the height it had, so a handler fired inside a bound call (a contact
     // during a script's world:Step) leaves that call's arguments alone.
-    // push(L) pushes the arguments (at most 8) and returns how many it pushed.
+    // push(L) pushes the arguments (at most kMaxArguments) and returns how many it pushed.
     template <class Push>
     static int call(int handler, Push&& push)
     {
