@@ -36,6 +36,8 @@ void recordOwned(const void* object)
     if (object) ownedByScripts().insert(object);
 }
 
+bool isOwned(const void* object) { return object && ownedByScripts().count(object) == 1; }
+
 bool takeOwned(const void* object) { return object && ownedByScripts().erase(object) == 1; }
 
 void invalidateValue(lua_State* L, int index)

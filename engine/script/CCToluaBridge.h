@@ -37,6 +37,7 @@
 namespace qvtolua {
 
 void recordOwned(const void* object);
+bool isOwned(const void* object);
 bool takeOwned(const void* object);  // true, and the record gone, when the scripts owned object
 // The value at index no longer reaches its object: tolua's caches forget the pointer and the value carries null.
 void invalidateValue(lua_State* L, int index);
@@ -135,6 +136,11 @@ inline T* qv_tolua_new(T* created)
     return created;
 }
 
+// Runs before a script's delete, or the collection, of a value the scripts own that is not a CCObject; a reason refuses
+// the delete (a script error). A type whose destruction others must hear of overloads it beside its binding, where
+// argument-dependent lookup finds it (b2World: LuaGBox2DScript.h).
+inline const char* qv_tolua_beforeDelete(const void*) { return nullptr; }
+
 // A new value the script owns, T(arguments...), pushed: new_local, value results, and hand-written bindings.
 template <class T, class... Arguments>
 inline void qv_tolua_pushnew(lua_State* L, const char* type, Arguments&&... arguments)
@@ -160,7 +166,9 @@ inline void qv_tolua_delete(lua_State* L, T* self)
     } else if (qvtolua::kBoxedValue<T> && qvtolua::holdsValue(L, 1, self)) {
         qvtolua::invalidateValue(L, 1);  // the value goes with its userdata
     } else {
-        if (!qvtolua::takeOwned(self)) qvtolua::refuseRelease(L, "delete");
+        if (!qvtolua::isOwned(self)) qvtolua::refuseRelease(L, "delete");
+        if (const char* reason = qv_tolua_beforeDelete(self)) CCLuaStack::raiseCallError(L, "delete", reason);
+        qvtolua::takeOwned(self);
         qvtolua::invalidateValue(L, 1);
         delete self;
     }
@@ -173,7 +181,9 @@ inline void qv_tolua_collect(lua_State* L, T* self)
     (void)L;
     if constexpr (std::is_base_of<CCObject, T>::value) {
         if (self) qvtolua::giveBackAll(self);
-    } else if (qvtolua::takeOwned(self)) {
+    } else if (qvtolua::isOwned(self)) {
+        qv_tolua_beforeDelete(self);
+        qvtolua::takeOwned(self);
         delete self;
     }
 }

@@ -1,5 +1,7 @@
 #include "sources/physics/GBox2D/GB2DebugDrawLayer.h"
 
+#include <unordered_set>
+
 #include <box2d/b2_world.h>
 
 #include "CCMatrixStack.h"
@@ -17,9 +19,22 @@ b2World* engineWorld()
     return GB2Engine::sharedInstance()->getWorld();
 }
 
+std::unordered_set<GB2DebugDrawLayer*>& liveLayers()
+{
+    static auto* layers = new std::unordered_set<GB2DebugDrawLayer*>();
+    return *layers;
+}
+
 }  // namespace
 
-GB2DebugDrawLayer::GB2DebugDrawLayer() = default;
+GB2DebugDrawLayer::GB2DebugDrawLayer() { liveLayers().insert(this); }
+
+void GB2DebugDrawLayer::forgetWorld(b2World* world)
+{
+    for (GB2DebugDrawLayer* layer : liveLayers()) {
+        if (layer->m_world == world) layer->m_world = nullptr;
+    }
+}
 
 GB2DebugDrawLayer* GB2DebugDrawLayer::create()
 {
@@ -46,6 +61,7 @@ bool GB2DebugDrawLayer::init(b2World* world, float ratio)
 
 GB2DebugDrawLayer::~GB2DebugDrawLayer()
 {
+    liveLayers().erase(this);
     if (b2World* world = getWorld()) world->SetDebugDraw(nullptr);
 }
 

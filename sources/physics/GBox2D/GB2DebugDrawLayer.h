@@ -16,8 +16,9 @@ class GLESDebugDraw;
 //
 // Made with create(), the layer follows the shared GB2Engine's world: each draw uses the engine's current world, so a
 // world deleted or replaced since is never touched, and no world draws nothing. Made with a world, it draws that
-// world; when that world was the engine's, the layer lets it go as soon as the engine no longer has it. Any other
-// world must outlive the layer or be taken away with setWorld(nullptr) first.
+// world; when that world was the engine's, the layer lets it go as soon as the engine no longer has it. A world a script
+// deletes tells the layer (GB2Engine::forgetWorld); any other world must outlive the layer or be taken away with
+// setWorld(nullptr) first.
 class GB2DebugDrawLayer : public CCLayer {
 public:
     // The shared engine's world and ratio.
@@ -35,6 +36,8 @@ public:
     // A world of one's own: the layer stops following the engine.
     void setWorld(b2World* world);
     GLESDebugDraw* getDebugDraw() const { return m_debugDraw.get(); }
+    // Every layer drawing world lets go of it (the world is about to be destroyed).
+    static void forgetWorld(b2World* world);
 
 private:
     void install(b2World* world);

@@ -12,6 +12,7 @@
 #include "CCLog.h"
 #include "CCScheduler.h"
 #include "CCTouch.h"
+#include "sources/physics/GBox2D/GB2DebugDrawLayer.h"
 #include "sources/physics/GBox2D/GB2Node.h"
 #include "sources/physics/GBox2D/GB2ScriptCall.h"
 #include "sources/physics/GBox2D/GB2SpritePRKit.h"
@@ -213,9 +214,10 @@ void GB2Engine::stepNodes(b2World* world, float dt)
     for (GB2Node* node : nodes) node->release();
 }
 
-void GB2Engine::deleteAllObjects()
+void GB2Engine::deleteAllObjects() { deleteNodesOf(getWorld()); }
+
+void GB2Engine::deleteNodesOf(b2World* world)
 {
-    b2World* world = getWorld();
     if (!world) return;
     const bool locked = GB2WorldLock::isLocked(world);
     b2Body* body = world->GetBodyList();
@@ -232,6 +234,16 @@ void GB2Engine::deleteAllObjects()
     }
 }
 
+void GB2Engine::forgetWorld(b2World* world)
+{
+    deleteNodesOf(world);
+    GB2Node::forgetBodiesOf(world);
+    GB2SpritePRKit::forgetWorld(world);
+    GB2DebugDrawLayer::forgetWorld(world);
+    GB2Engine* engine = sharedSlot();
+    if (engine && engine->m_world == world) engine->m_world = nullptr;
+}
+
 void GB2Engine::deleteWorld()
 {
     b2World* world = getWorld();
@@ -240,8 +252,7 @@ void GB2Engine::deleteWorld()
         CCLog("GB2Engine::deleteWorld: refused inside the world step (a contact handler); call it after the step");
         return;
     }
-    deleteAllObjects();
-    GB2SpritePRKit::forgetWorld(world);
+    forgetWorld(world);
     m_world = nullptr;
     delete world;
     delete m_worldContactListener;

@@ -92,6 +92,10 @@ public:
     void deleteAllObjects();
     // deleteAllObjects, then destroys the world and the world contact listener. Refused while the world is locked.
     void deleteWorld();
+    // What must happen before world is destroyed, whoever destroys it (deleteWorld, or a script's delete of a world it
+    // made): its nodes are deleted as deleteAllObjects does, nodes that borrow one of its bodies, textured sprites and
+    // debug layers forget it, and the shared engine lets go of it if it is the engine's.
+    static void forgetWorld(b2World* world);
 
     void registerScriptHandlerStep(int handler) { setScriptHandlerStep(handler); }
     void unregisterScriptHandlerStep() { setScriptHandlerStep(0); }
@@ -121,6 +125,7 @@ private:
     GB2Engine() = default;
     bool init();
     void stepNodes(b2World* world, float dt);
+    static void deleteNodesOf(b2World* world);
     void followDirectorScheduler();
 
     int m_velocityIterations = 0;

@@ -30,6 +30,13 @@ std::unordered_set<const GB2Node*>& bodyOwners()
     return *owners;
 }
 
+// Every node, so that a world going away can be taken from nodes that only borrow one of its bodies.
+std::unordered_set<GB2Node*>& liveNodes()
+{
+    static auto* nodes = new std::unordered_set<GB2Node*>();
+    return *nodes;
+}
+
 float ratio()
 {
     return GB2Engine::sharedInstance()->getPtmRatio();
@@ -105,10 +112,18 @@ GB2Node* GB2Node::nodeForBody(b2Body* body)
     return node;
 }
 
-GB2Node::GB2Node() = default;
+GB2Node::GB2Node() { liveNodes().insert(this); }
+
+void GB2Node::forgetBodiesOf(b2World* world)
+{
+    for (GB2Node* node : liveNodes()) {
+        if (node->_body && node->_body->GetWorld() == world && bodyOwners().count(node) == 0) node->_body = nullptr;
+    }
+}
 
 GB2Node::~GB2Node()
 {
+    liveNodes().erase(this);
     // Only a script's delete gets here while the body still holds its reference: the body stays, pointing nowhere.
     if (m_holdsBodyReference && _body) _body->GetUserData().pointer = nullptr;
     bodyOwners().erase(this);

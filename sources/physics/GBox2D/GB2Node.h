@@ -43,6 +43,8 @@ public:
     static GB2Node* createWithNode(CCNode* display);
     // The node that owns body, or null when the body belongs to no live GB2Node.
     static GB2Node* nodeForBody(b2Body* body);
+    // Nodes that borrow a body of world (setBody) drop it: the world is about to be destroyed.
+    static void forgetBodiesOf(b2World* world);
 
     GB2Node();
     ~GB2Node() override;

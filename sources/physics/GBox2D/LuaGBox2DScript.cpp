@@ -18,11 +18,11 @@ namespace {
     CCLuaStack::raiseCallError(L, function, reason);
 }
 
+const char* const kLockedWorld = "the world is locked (its step, a contact handler or a query is running); do this after it";
+
 void refuseWhileLocked(lua_State* L, const b2World* world, const char* function)
 {
-    if (gbox2d::GB2WorldLock::isLocked(world)) {
-        fail(L, function, "the world is locked (its step, a contact handler or a query is running); do this after it");
-    }
+    if (gbox2d::GB2WorldLock::isLocked(world)) fail(L, function, kLockedWorld);
 }
 
 // Box2D asserts on, or turns into NaN, values far beyond any game world; a script gets an error naming the value.
@@ -564,3 +564,10 @@ void SetMaxTorque(b2FrictionJoint* self, lua_State* L, float torque)
 }
 
 }  // namespace gb2script
+
+const char* qv_tolua_beforeDelete(b2World* world)
+{
+    if (gbox2d::GB2WorldLock::isLocked(world)) return gb2script::kLockedWorld;
+    gbox2d::GB2Engine::forgetWorld(world);
+    return nullptr;
+}

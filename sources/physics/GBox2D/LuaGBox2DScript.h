@@ -127,6 +127,11 @@ const b2Vec2* pointAt(lua_State* L, lua_Object table, int index);
 
 }  // namespace gb2script
 
+// A script's delete, or the collection, of a world a script made (b2World:new): the delete is refused while the world
+// is locked; otherwise its nodes, textured sprites, debug layers and the engine let go of it first
+// (GB2Engine::forgetWorld). The binding bridge finds this overload by the argument's type.
+const char* qv_tolua_beforeDelete(b2World* world);
+
 // The generated code calls the guards by their script names, unqualified.
 using namespace gbox2d;
 using namespace gb2script;

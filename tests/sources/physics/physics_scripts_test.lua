@@ -435,3 +435,40 @@ t.case("operations that need a body or a loaded shape are script errors without 
     t.assert_near(cache:anchorPointForShape("crate").x, 0.5)
     freshWorld()
 end)
+
+t.case("a world a script deletes lets go of what is on it first, and not while it is locked", function()
+    freshWorld()
+    local world = b2World:new(b2Vec2(0, -10))
+    local shape = b2PolygonShape:new_local()
+    shape:SetAsBox(1, 1)
+    local node = GB2Node:create()
+    node:retain()
+    node:setBody(world:CreateBody(b2BodyDef:new_local()))
+    node:getBody():CreateFixture(shape, 1)
+    local layer = GB2DebugDrawLayer:create(world, 32)
+    layer:retain()
+
+    local refusal
+    local query = GB2QueryCallback:new_local()
+    query:registerScriptHandler(function()
+        refusal = select(2, pcall(function() world:delete() end))
+        return false
+    end)
+    world:QueryAABB(query, GB2Util:newAABB(b2Vec2(0, 0), 2))
+    t.assert_true(refusal ~= nil and refusal:find("error in function 'delete': the world is locked", 1, true) ~= nil,
+                  tostring(refusal))
+
+    world:delete()
+    t.assert_eq(node:getBody(), nil)
+    t.assert_eq(layer:getWorld(), nil)
+    node:release()
+    layer:release()
+
+    local engine = GB2Engine:sharedInstance()
+    engine:deleteWorld()
+    local given = b2World:new(b2Vec2(0, 0))
+    engine:setWorld(given)
+    given:delete()
+    t.assert_eq(engine:getWorld(), nil)
+    freshWorld()
+end)
