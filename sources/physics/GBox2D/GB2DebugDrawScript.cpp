@@ -41,6 +41,36 @@ void DrawSolidPolygon(gbox2d::GLESDebugDraw* self, lua_State* L, lua_Object vert
     self->DrawSolidPolygon(points.data(), static_cast<int32>(points.size()), color);
 }
 
+}  // namespace gb2debugdraw
+
+int createBodyForWorldScript(lua_State* L)
+{
+    tolua_Error error;
+    if (!tolua_isusertable(L, 1, "GB2SpritePRKit", 0, &error) || !tolua_isusertype(L, 2, "b2World", 0, &error) ||
+        tolua_isvaluenil(L, 3, &error) || !tolua_isusertype(L, 3, "const b2Vec2", 0, &error) ||
+        !tolua_isnumber(L, 4, 0, &error) || !tolua_istable(L, 5, 0, &error) || !tolua_isnumber(L, 6, 0, &error) ||
+        !tolua_isnumber(L, 7, 0, &error) || !tolua_isnumber(L, 8, 0, &error) || !tolua_isnumber(L, 9, 0, &error) ||
+        !tolua_isnoobj(L, 10, &error)) {
+        tolua_error(L, "#ferror in function 'createBodyForWorld'.", &error);
+        return 0;
+    }
+    b2Body* body = nullptr;
+    {
+        const std::vector<b2Vec2> points =
+            gb2debugdraw::pointsOf(L, 5, static_cast<int>(lua_tonumber(L, 6)), "createBodyForWorld");
+        body = gbox2d::GB2SpritePRKit::createBodyForWorld(
+            static_cast<b2World*>(tolua_tousertype(L, 2, nullptr)),
+            *static_cast<const b2Vec2*>(tolua_tousertype(L, 3, nullptr)), static_cast<float>(lua_tonumber(L, 4)),
+            points.empty() ? nullptr : points.data(), static_cast<int>(points.size()),
+            static_cast<float>(lua_tonumber(L, 7)), static_cast<float>(lua_tonumber(L, 8)),
+            static_cast<float>(lua_tonumber(L, 9)));
+    }
+    tolua_pushusertype(L, body, "b2Body");
+    return 1;
+}
+
+namespace gb2debugdraw {
+
 bool registerDebugDrawScriptTypes()
 {
     CCLuaStack::registerScriptType(typeid(gbox2d::GB2DebugDrawLayer), "GB2DebugDrawLayer");

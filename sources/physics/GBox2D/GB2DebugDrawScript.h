@@ -24,6 +24,13 @@ bool registerDebugDrawScriptTypes();
 
 }  // namespace gb2debugdraw
 
+// GB2SpritePRKit:createBodyForWorld(world, position, rotation, vertices, count, density, friction, restitution) takes
+// a table of b2Vec2 (the first count of them) in place of the native points pointer: the address of one vector could
+// not tell how many points follow it.
+int createBodyForWorldScript(lua_State* L);
+#define TOLUA_DISABLE_tolua_LuaGBox2D_GB2SpritePRKit_createBodyForWorld00
+#define tolua_LuaGBox2D_GB2SpritePRKit_createBodyForWorld00 createBodyForWorldScript
+
 using namespace gb2debugdraw;
 
 #endif

@@ -94,3 +94,18 @@ t.case("a debug layer draws the engine's world and survives its deletion", funct
                    "every point must be a b2Vec2")
     freshWorld()
 end)
+
+t.case("createBodyForWorld takes a table of points and refuses anything else", function()
+    local world = freshWorld()
+    local square = {b2Vec2(0, 0), b2Vec2(1, 0), b2Vec2(1, 1), b2Vec2(0, 1)}
+    local body = GB2SpritePRKit:createBodyForWorld(world, b2Vec2(2, 3), 0, square, 4, 2, 0.3, 0.1)
+    t.assert_near(body:GetMass(), 2)
+    t.assert_true(body:GetFixtureList():IsSensor())
+    t.assert_near(GB2SpritePRKit:createBodyForWorld(world, b2Vec2(0, 0), 0, square, 3, 2, 0, 0):GetMass(), 1)
+    t.expect_error(function() GB2SpritePRKit:createBodyForWorld(world, b2Vec2(0, 0), 0, b2Vec2(1, 1), 4, 1, 0, 0) end,
+                   "argument #5 is 'b2Vec2'; 'table' expected.")
+    t.expect_error(function() GB2SpritePRKit:createBodyForWorld(world, b2Vec2(0, 0), 0, {1, 2, 3}, 3, 1, 0, 0) end,
+                   "error in function 'createBodyForWorld': every point must be a b2Vec2")
+    t.assert_eq(GB2SpritePRKit:createBodyForWorld(world, b2Vec2(0, 0), 0, square, 2, 1, 0, 0), nil)
+    freshWorld()
+end)
