@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCLuaStack.h"
+#include "CCToluaBridge.h"
 #include "sources/physics/GBox2D/GB2SpritePRKit.h"
 #include "sources/physics/GBox2D/LuaBox2DClassicScript.h"
 #include "sources/physics/GBox2D/GB2WorldLock.h"
@@ -98,6 +99,18 @@ void setPointer(Data& data, void* pointer)
 }
 
 }  // namespace
+
+void setWorld(GB2Engine* self, b2World* world)
+{
+    qvtolua::takeOwned(world);
+    self->setWorld(world);
+}
+
+void setWorldContactListener(GB2Engine* self, GB2WorldContactListener* listener)
+{
+    qvtolua::takeOwned(listener);
+    self->setWorldContactListener(listener);
+}
 
 void registerScriptHandlerStep(GB2Engine* self, lua_State* L, lua_Object function)
 {

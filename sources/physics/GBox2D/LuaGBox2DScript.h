@@ -36,7 +36,12 @@ using gbox2d::GB2ContactListener;
 using gbox2d::GB2Engine;
 using gbox2d::GB2Node;
 using gbox2d::GB2ShapeCache;
+using gbox2d::GB2WorldContactListener;
 
+// The engine deletes the world it is given (deleteWorld) and the listener it replaces: a script that made one hands it
+// over, and its own delete of it is refused from then on instead of destroying it a second time.
+void setWorld(GB2Engine* self, b2World* world);
+void setWorldContactListener(GB2Engine* self, GB2WorldContactListener* listener);
 void registerScriptHandlerStep(GB2Engine* self, lua_State* L, lua_Object function);
 void registerScriptHandlerStepNode(GB2Engine* self, lua_State* L, lua_Object function);
 void registerScriptHandlerTouch(GB2Engine* self, lua_State* L, lua_Object function);
