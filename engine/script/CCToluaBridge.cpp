@@ -1,8 +1,11 @@
 #include "CCToluaBridge.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include <lua.hpp>
+
+#include "CCLog.h"
 
 namespace {
 
@@ -65,6 +68,13 @@ void invalidateValue(lua_State* L, int index)
 void refuseRelease(lua_State* L, const char* function)
 {
     CCLuaStack::raiseCallError(L, function, "the script holds no reference to this object");
+}
+
+void keepCollected(const void* value, const char* reason)
+{
+    static auto* kept = new std::vector<const void*>();
+    kept->push_back(value);
+    CCLog("a value the scripts dropped is kept, not destroyed: %s", reason);
 }
 
 void giveBackAll(CCObject* object)

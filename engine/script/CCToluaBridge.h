@@ -43,6 +43,8 @@ bool takeOwned(const void* object);  // true, and the record gone, when the scri
 void invalidateValue(lua_State* L, int index);
 [[noreturn]] void refuseRelease(lua_State* L, const char* function);
 void giveBackAll(CCObject* object);
+// Keeps a collected value for the process (it is never destroyed) and logs why.
+void keepCollected(const void* value, const char* reason);
 
 // The userdata of a value kept inside it: the pointer tolua reads, then the value.
 template <class T>
@@ -137,7 +139,7 @@ inline T* qv_tolua_new(T* created)
 }
 
 // Runs before a script's delete, or the collection, of a value the scripts own that is not a CCObject; a reason refuses
-// the delete (a script error). A type whose destruction others must hear of overloads it beside its binding, where
+// the delete (a script error) and keeps a collected value alive for the process (logged). A type whose destruction others must hear of overloads it beside its binding, where
 // argument-dependent lookup finds it (b2World: LuaGBox2DScript.h).
 inline const char* qv_tolua_beforeDelete(const void*) { return nullptr; }
 
@@ -181,10 +183,13 @@ inline void qv_tolua_collect(lua_State* L, T* self)
     (void)L;
     if constexpr (std::is_base_of<CCObject, T>::value) {
         if (self) qvtolua::giveBackAll(self);
-    } else if (qvtolua::isOwned(self)) {
-        qv_tolua_beforeDelete(self);
-        qvtolua::takeOwned(self);
-        delete self;
+    } else if (qvtolua::takeOwned(self)) {
+        // A collection cannot be refused: what may not be destroyed now is kept for the process instead.
+        if (const char* reason = qv_tolua_beforeDelete(self)) {
+            qvtolua::keepCollected(self, reason);
+        } else {
+            delete self;
+        }
     }
 }
 

@@ -212,6 +212,20 @@ TEST_F(PhysicsQueryTest, HandlersCannotChangeTheWorldTheyAreWalking)
     EXPECT_EQ("4", eval("world:GetBodyCount()"));
     run("world:DestroyBody(world:GetBodyList())");
     EXPECT_EQ("3", eval("world:GetBodyCount()")) << "after the query the world may change again";
+
+    // A world of the script's collected while a query runs cannot be destroyed then: it is kept, and said so.
+    LogCapture log;
+    run(R"(
+        q = GB2QueryCallback:new_local()
+        q:registerScriptHandler(function()
+            do local dropped = b2World:new_local(b2Vec2(0, 0)) end
+            collectgarbage()
+            collectgarbage()
+            return false
+        end)
+        world:QueryAABB(q, GB2Util:newAABB(b2Vec2(5, 0), 0.2))
+    )");
+    EXPECT_TRUE(log.contains("a value the scripts dropped is kept, not destroyed: the world is locked"));
 }
 
 TEST_F(PhysicsQueryTest, TextsBecomePiecesVerticesAndPolygons)
